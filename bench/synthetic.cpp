@@ -8,7 +8,8 @@ namespace bench {
 
 std::string syntheticInfinitive(std::size_t k) {
     std::string stem(5, 'a');
-    for (std::size_t i = stem.size(); i-- > 0; k /= 26) stem[i] = static_cast<char>('a' + k % 26);
+    for (std::size_t i = stem.size(); i-- > 0; k /= 26)
+        stem[i] = static_cast<char>('a' + k % 26);
     return stem + "en";
 }
 
@@ -37,7 +38,8 @@ std::string syntheticCatalogue(std::size_t verbs) {
                 line(code + " form E" + std::to_string(box), infinitive + std::to_string(box));
             written += block.lineCount();
         }
-        for (; written < verbdata::kRecordLines; ++written) line(code + " filler", "");
+        for (; written < verbdata::kRecordLines; ++written)
+            line(code + " filler", "");
     }
     return out;
 }

@@ -25,10 +25,10 @@ constexpr std::array<std::string_view, kTenseCount> kTenseEntries = {
 };
 
 constexpr std::array<TenseShape, kTenseCount> kShapes = {
-    TenseShape::Simple,        TenseShape::Simple,   TenseShape::Compound,
-    TenseShape::Compound,      TenseShape::Compound, TenseShape::FuturePerfect,
-    TenseShape::Simple,        TenseShape::Simple,   TenseShape::Compound,
-    TenseShape::Compound,      TenseShape::Compound, TenseShape::Compound,
+    TenseShape::Simple,        TenseShape::Simple,        TenseShape::Compound,
+    TenseShape::Compound,      TenseShape::Compound,      TenseShape::FuturePerfect,
+    TenseShape::Simple,        TenseShape::Simple,        TenseShape::Compound,
+    TenseShape::Compound,      TenseShape::Compound,      TenseShape::Compound,
     TenseShape::FuturePerfect, TenseShape::FuturePerfect, TenseShape::Imperative,
 };
 
@@ -63,7 +63,8 @@ std::vector<int> boxesOf(RecordKind kind, TenseShape shape) {
     std::vector<int> boxes;
     for (bool right : {false, true})
         for (int column : columnsOf(kind, shape))
-            for (int row = 1; row <= 4; ++row) boxes.push_back(sheetBox(right, column, row));
+            for (int row = 1; row <= 4; ++row)
+                boxes.push_back(sheetBox(right, column, row));
     return boxes;
 }
 
@@ -85,16 +86,23 @@ std::string_view lineValue(std::string_view line) {
     return line.size() > kLabelWidth ? line.substr(kLabelWidth) : std::string_view{};
 }
 
-std::string_view lineLabel(std::string_view line) { return line.substr(0, kLabelWidth); }
+std::string_view lineLabel(std::string_view line) {
+    return line.substr(0, kLabelWidth);
+}
 
 std::optional<RecordKind> recordKindFromChar(std::string_view recordLine0) {
     if (recordLine0.empty()) return std::nullopt;
     switch (recordLine0.front()) {
-    case 'r': return RecordKind::Refl;
-    case 's': return RecordKind::Sepa;
-    case 'n': return RecordKind::Nons;
-    case 'd': return RecordKind::Duo;
-    default: return std::nullopt;
+    case 'r':
+        return RecordKind::Refl;
+    case 's':
+        return RecordKind::Sepa;
+    case 'n':
+        return RecordKind::Nons;
+    case 'd':
+        return RecordKind::Duo;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -107,15 +115,21 @@ std::optional<RecordKind> recordKindFromCode(std::string_view recordLine0) {
 
 std::string_view recordKindCode(RecordKind kind) {
     switch (kind) {
-    case RecordKind::Refl: return "refl";
-    case RecordKind::Sepa: return "sepa";
-    case RecordKind::Nons: return "nons";
-    case RecordKind::Duo: return "duo ";
+    case RecordKind::Refl:
+        return "refl";
+    case RecordKind::Sepa:
+        return "sepa";
+    case RecordKind::Nons:
+        return "nons";
+    case RecordKind::Duo:
+        return "duo ";
     }
     return {};
 }
 
-TenseShape tenseShape(int tenseIndex) { return kShapes.at(static_cast<std::size_t>(tenseIndex)); }
+TenseShape tenseShape(int tenseIndex) {
+    return kShapes.at(static_cast<std::size_t>(tenseIndex));
+}
 
 std::string_view tenseListEntry(int tenseIndex) {
     return kTenseEntries.at(static_cast<std::size_t>(tenseIndex));
@@ -123,8 +137,8 @@ std::string_view tenseListEntry(int tenseIndex) {
 
 const TenseBlock& tenseBlockOf(RecordKind kind, int tenseIndex) {
     static const std::array<std::array<TenseBlock, kTenseCount>, 4> tables = {
-        buildBlocks(RecordKind::Refl), buildBlocks(RecordKind::Sepa),
-        buildBlocks(RecordKind::Nons), buildBlocks(RecordKind::Duo)};
+        buildBlocks(RecordKind::Refl), buildBlocks(RecordKind::Sepa), buildBlocks(RecordKind::Nons),
+        buildBlocks(RecordKind::Duo)};
     return tables[static_cast<std::size_t>(kind)].at(static_cast<std::size_t>(tenseIndex));
 }
 

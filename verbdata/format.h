@@ -16,9 +16,13 @@ constexpr int kTenseCount = 15;
 constexpr int kSheetBoxes = 36;
 
 // First line of record k in the file.
-constexpr std::size_t recordStart(std::size_t k) { return k * kRecordLines; }
+constexpr std::size_t recordStart(std::size_t k) {
+    return k * kRecordLines;
+}
 // Number of complete records in a file of `lineCount` lines.
-constexpr std::size_t completeRecords(std::size_t lineCount) { return lineCount / kRecordLines; }
+constexpr std::size_t completeRecords(std::size_t lineCount) {
+    return lineCount / kRecordLines;
+}
 
 // The line without its 30-character label; empty when the line is not longer than the label.
 std::string_view lineValue(std::string_view line);

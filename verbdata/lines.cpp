@@ -22,7 +22,9 @@ std::size_t countLines(std::string_view text) {
     return breaks + (unterminated ? 1 : 0);
 }
 
-bool isTrimmable(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool isTrimmable(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 } // namespace
 
@@ -53,7 +55,7 @@ std::string_view trimmed(std::string_view text) {
 
 bool readFile(const std::string& path, std::string& bytes) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                          &std::fclose);
+                                                         &std::fclose);
     if (!file) return false;
     std::string content;
     struct stat info {};
@@ -61,7 +63,8 @@ bool readFile(const std::string& path, std::string& bytes) {
         content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, got);
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        content.append(buffer, got);
     if (std::ferror(file.get())) return false;
     bytes = std::move(content);
     return true;

@@ -56,8 +56,8 @@ TEST(TenseBlockOf, BoxOrderIsLeftHalfThenRightHalfByColumn) {
     // sepa, present perfect: columns 1 and 3.
     const TenseBlock& block = tenseBlockOf(RecordKind::Sepa, 3);
     EXPECT_EQ(block.startLine, 55);
-    EXPECT_EQ(block.boxes, (std::vector<int>{1, 2, 3, 4, 9, 10, 11, 12, 17, 18, 19, 20, 25, 26,
-                                             27, 28}));
+    EXPECT_EQ(block.boxes,
+              (std::vector<int>{1, 2, 3, 4, 9, 10, 11, 12, 17, 18, 19, 20, 25, 26, 27, 28}));
     EXPECT_EQ(block.formLine(0), 57);
     EXPECT_EQ(block.formLine(15), 72);
 }
@@ -65,7 +65,8 @@ TEST(TenseBlockOf, BoxOrderIsLeftHalfThenRightHalfByColumn) {
 TEST(TenseBlockOf, ColumnsPerKindAndShape) {
     auto columns = [](RecordKind kind, int tense) {
         std::set<int> cols;
-        for (int box : tenseBlockOf(kind, tense).boxes) cols.insert((box - 1) % 16 / 4 + 1);
+        for (int box : tenseBlockOf(kind, tense).boxes)
+            cols.insert((box - 1) % 16 / 4 + 1);
         return cols;
     };
     // Simple (0), Compound (2), FuturePerfect (5).

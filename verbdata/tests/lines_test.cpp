@@ -32,12 +32,13 @@ TEST(SplitLines, EndsLinesAtEveryKindOfBreak) {
         {"\r\n", {""}},
         {"\r\n\r\n", {"", ""}},
         {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-        {"a\n\rb", {"a", "", "b"}},      // LF then CR is two breaks
-        {"a\r\r\nb", {"a", "", "b"}},    // lone CR, then CR LF
+        {"a\n\rb", {"a", "", "b"}},   // LF then CR is two breaks
+        {"a\r\r\nb", {"a", "", "b"}}, // lone CR, then CR LF
         {"a\r\n\nb\r\n", {"a", "", "b"}},
         {std::string("x\0y\r\nz", 6), {std::string("x\0y", 3), "z"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(split(c.text), c.lines) << testing::PrintToString(c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(split(c.text), c.lines) << testing::PrintToString(c.text);
 }
 
 TEST(SplitLines, ViewsPointIntoTheText) {
@@ -55,12 +56,16 @@ TEST(Trimmed, RemovesCodesUpTo32AtBothEnds) {
         {"", ""},
         {"   ", ""},
         {"\t lernen \t", "lernen"},
-        {std::string("\0\x1f" "a b\x20\x01", 7), "a b"},
-        {"\xe4\xdf", "\xe4\xdf"},        // ä ß stay
-        {"\xa0x\xa0", "\xa0x\xa0"},      // no-break space is above 32
+        {std::string("\0\x1f"
+                     "a b\x20\x01",
+                     7),
+         "a b"},
+        {"\xe4\xdf", "\xe4\xdf"},   // ä ß stay
+        {"\xa0x\xa0", "\xa0x\xa0"}, // no-break space is above 32
         {" \x7f ", "\x7f"},
     };
-    for (const Case& c : cases) EXPECT_EQ(std::string(trimmed(c.in)), c.out);
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string(trimmed(c.in)), c.out);
 }
 
 TEST(LineFile, LoadsAndIndexesAFile) {

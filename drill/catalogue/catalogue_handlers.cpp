@@ -1,0 +1,36 @@
+// Loading the catalogue into the verb list when the window is first shown.
+#include "window/form1.h"
+
+#include "verbdata/messages.h"
+#include "window/text.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QTime>
+
+namespace drill {
+
+void TForm1::GetData() {
+    if (!verbLines.load(kDataFileName)) {
+        dialogs->showError(
+            fromAnsi(verbdata::withFullStop(verbdata::cannotOpenFile(kDataFileName))));
+        RefreshEBoxes(); // no verb: the sheet stays hidden
+        return;
+    }
+    if (!lineCountFits(verbLines.size())) dialogs->showInformation(fromAnsi(kLineCountMessage));
+    QStringList entries;
+    for (const std::string& entry : verbListEntries(verbLines))
+        entries.append(fromAnsi(entry));
+    sheet.emptyRevealPool();
+    {
+        // Selecting from code does not refill the sheet; the refill below does.
+        QSignalBlocker blockVerbs(ComboBox1), blockTenses(ComboBox2);
+        ComboBox1->addItems(entries);
+        ComboBox1->setCurrentIndex(0);
+        ComboBox2->setCurrentIndex(0);
+    }
+    RefreshEBoxes();
+    sheet.seed(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+}
+
+} // namespace drill

@@ -1,0 +1,45 @@
+// The window's handlers for the sheet: each hands on to the sheet logic.
+#include "window/form1.h"
+
+namespace drill {
+
+void TForm1::RefreshEBoxes() {
+    sheet.RefreshEBoxes();
+}
+
+#define FLEXORIA_DEFINE_ENTER(k)                                                                   \
+    void TForm1::E##k##GetFocus() {                                                                \
+        sheet.enterSheetBox(k);                                                                    \
+    }
+FLEXORIA_SHEET_BOXES(FLEXORIA_DEFINE_ENTER)
+#undef FLEXORIA_DEFINE_ENTER
+
+void TForm1::AlphaEditGetFocus() {
+    sheet.AlphaEditGetFocus();
+}
+void TForm1::btnTestAnswersClick() {
+    sheet.btnTestAnswersClick();
+}
+void TForm1::btnTestAnswersRestoreClick() {
+    sheet.btnTestAnswersRestoreClick();
+}
+void TForm1::btnShowAllClick() {
+    sheet.btnShowAllClick();
+}
+void TForm1::btnShowAllRestoreClick() {
+    sheet.btnShowAllRestoreClick();
+}
+void TForm1::btnShowCorrectClick() {
+    sheet.btnShowCorrectClick();
+}
+void TForm1::btnShowCorrectRestoreClick() {
+    sheet.btnShowCorrectRestoreClick();
+}
+void TForm1::btnShowRandClick() {
+    sheet.btnShowRandClick();
+}
+void TForm1::panTyClick() {
+    sheet.panTyClick();
+}
+
+} // namespace drill

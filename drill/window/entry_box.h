@@ -1,0 +1,39 @@
+// A one-line edit box that reports when it receives the focus and each key pressed in it.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace drill {
+
+class EntryBox : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    // The focus came into the box: a click, Tab or Shift+Tab, or focus set by code. Not sent when
+    // the window merely becomes active again or a popup closes.
+    void entered();
+    // Sent before the box handles the key itself.
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A framed panel with a centred caption that reports clicks and never takes the focus.
+class ClickPanel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickPanel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace drill

@@ -1,0 +1,84 @@
+#include "layout_style.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace drill {
+
+namespace {
+
+struct FontSpec {
+    char code;
+    const char* face;
+    int points;
+    enum { WindowText, Black, Title } colour;
+};
+
+constexpr FontSpec kFonts[] = {
+    {'W', "Cooper Black", 12, FontSpec::Black},
+    {'A', "Consolas", 12, FontSpec::WindowText},
+    {'P', "Consolas", 12, FontSpec::Black},
+    {'B', "Consolas", 14, FontSpec::WindowText},
+    {'C', "Consolas", 16, FontSpec::Title},
+    {'D', "Consolas", 9, FontSpec::WindowText},
+    {'E', "Consolas", 8, FontSpec::WindowText},
+    {'K', "Consolas", 11, FontSpec::WindowText},
+    {'G', "Franklin Gothic Medium", 10, FontSpec::WindowText},
+    {'H', "Franklin Gothic Medium", 8, FontSpec::WindowText},
+    {'N', "Arial Narrow", 8, FontSpec::WindowText},
+};
+
+const FontSpec& specOf(char code) {
+    for (const FontSpec& spec : kFonts)
+        if (spec.code == code) return spec;
+    return kFonts[0];
+}
+
+} // namespace
+
+QFont layoutFont(char code) {
+    const FontSpec& spec = specOf(code);
+    QFont font(QString::fromLatin1(spec.face));
+    font.setPointSize(spec.points);
+    return font;
+}
+
+void applyLayoutFont(QWidget* widget, char code) {
+    const FontSpec& spec = specOf(code);
+    widget->setFont(layoutFont(code));
+    QColor colour = spec.colour == FontSpec::Black   ? QColor(Qt::black)
+                    : spec.colour == FontSpec::Title ? activeTitleColour()
+                                                     : windowTextColour();
+    setTextColour(widget, colour);
+}
+
+QColor windowColour() {
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor windowTextColour() {
+    return QApplication::palette().color(QPalette::WindowText);
+}
+QColor buttonFaceColour() {
+    return QApplication::palette().color(QPalette::Button);
+}
+QColor activeTitleColour() {
+    return QColor(0, 0, 128);
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace drill

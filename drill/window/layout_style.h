@@ -1,0 +1,32 @@
+// Fonts and colours of the window layout.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace drill {
+
+// Layout font codes: 'W' the window's own, 'A', 'P', 'B', 'C', 'D', 'E', 'K', 'G', 'H', 'N'.
+QFont layoutFont(char code);
+// Gives the widget the face, size and text colour of a layout font code.
+void applyLayoutFont(QWidget* widget, char code);
+
+// System colours, as this desktop defines them.
+QColor windowColour(); // background of edit boxes
+QColor windowTextColour();
+QColor buttonFaceColour();
+QColor activeTitleColour(); // the header lines' text
+
+// Fixed colours.
+inline const QColor kMismatchColour{249, 185, 157};
+inline const QColor kTypeTextColour{191, 14, 4};
+inline const QColor kPanel2Colour{179, 227, 166};
+inline const QColor kPanel1Colour{234, 224, 185};
+inline const QColor kHelpPanelColour{187, 201, 255};
+
+void setBackground(QWidget* widget, const QColor& colour);
+void setTextColour(QWidget* widget, const QColor& colour);
+
+} // namespace drill
