@@ -176,9 +176,13 @@ private:
     std::unique_ptr<Dialogs> dialogs;
     verbdata::LineFile verbLines;
     Sheet sheet{*this, verbLines};
-    int sheetFontSize = 10;
     bool shown = false;
     bool activated = false;
+
+    // Lookup and editing
+
+    // Appearance
+    int sheetFontSize = 10;
 };
 
 } // namespace drill
