@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace drill {
 
@@ -284,11 +285,21 @@ void TForm1::wireEvents() {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shown && !event->spontaneous()) {
         shown = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        placeOnScreen();
         GetData();
     }
     QWidget::showEvent(event);
+}
+
+// The window's outer size, frame included, is 1020 x 500, centred on the screen.
+void TForm1::placeOnScreen() {
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(1020 - frame.left() - frame.right(), 500 - frame.top() - frame.bottom());
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect outer(0, 0, 1020, 500);
+        outer.moveCenter(screen->availableGeometry().center());
+        move(outer.topLeft());
+    }
 }
 
 // The default fonts are applied once, when the window first becomes active.

@@ -1,0 +1,155 @@
+// Loading the data file into the verb list at start-up, with good and bad files.
+#include "window/tests/window_fixture.h"
+
+#include "verbdata/testing/record_builder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+using namespace drill;
+using verbdata::testing::RecordSpec;
+
+namespace {
+
+const QString kLineCountText =
+    QStringLiteral("The total number of \nlines in the data\nfile is not correct.");
+
+std::string records(int count) {
+    std::vector<RecordSpec> specs(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        specs[static_cast<std::size_t>(i)].infinitive = "v" + std::to_string(i);
+    return verbdata::testing::dataFile(specs);
+}
+
+std::string lines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "line\r\n";
+    return text;
+}
+
+bool sheetHidden(const TForm1& form) {
+    for (int k = 1; k <= kSheetBoxes; ++k)
+        if (form.E[k]->isVisibleTo(&form) || !form.E[k]->text().isEmpty()) return false;
+    return form.Label9->text().isEmpty() && form.Label15->text().isEmpty();
+}
+
+} // namespace
+
+class LoadingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lineCountsAndEntries_data();
+    void lineCountsAndEntries();
+    void missingFileReportsAndLeavesAnEmptyUsableWindow();
+    void entriesAreLineZeroValuesUntrimmed();
+    void lineEndingsOfEveryKind();
+    void unknownKindsAndEmptyCodeLinesShowNoSheet();
+};
+
+void LoadingTest::lineCountsAndEntries_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("message");
+    auto bytes = [](const std::string& s) {
+        return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    QTest::newRow("empty file") << QByteArray() << 0 << false;
+    QTest::newRow("394 lines") << bytes(lines(394)) << 0 << true;
+    QTest::newRow("one record") << bytes(records(1)) << 1 << false;
+    QTest::newRow("3 records and 10 lines") << bytes(records(3) + lines(10)) << 3 << true;
+    QTest::newRow("400 records") << bytes(records(400)) << 400 << false;
+    QTest::newRow("binary junk") << QByteArray("\x01\xff\xfe\x80\x90junk\r\x00\x00\n\x1a", 16) << 0
+                                 << true;
+    std::string nul(395 * 2, '\0'); // one line of NUL bytes
+    QTest::newRow("NUL bytes") << bytes(nul) << 0 << true;
+    QTest::newRow("a single 50 MB line") << QByteArray(50 * 1024 * 1024, 'x') << 0 << true;
+}
+
+void LoadingTest::lineCountsAndEntries() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, entries);
+    QFETCH(bool, message);
+    std::string data(file.constData(), static_cast<std::size_t>(file.size()));
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    QCOMPARE(form.ComboBox1->count(), entries);
+    QCOMPARE(started.informations.size(), message ? 1u : 0u);
+    if (message) QCOMPARE(started.informations.front(), kLineCountText);
+    QVERIFY(started.errors.empty());
+    QCOMPARE(form.ComboBox1->currentIndex(), entries > 0 ? 0 : -1);
+    if (entries == 0)
+        QVERIFY(sheetHidden(form));
+    else
+        QVERIFY(form.E[5]->isVisibleTo(&form));
+    if (entries > 0)
+        QCOMPARE(form.ComboBox1->itemText(entries - 1), QStringLiteral(" v%1").arg(entries - 1));
+    // Later actions on an empty list do nothing and break nothing.
+    form.ComboBox2->setCurrentIndex(3);
+    form.btnShowAll->click();
+    form.btnTestAnswers->click();
+    if (entries == 0) QVERIFY(sheetHidden(form));
+}
+
+void LoadingTest::missingFileReportsAndLeavesAnEmptyUsableWindow() {
+    testing::StartedWindow started(nullptr);
+    TForm1& form = *started.form;
+    QCOMPARE(started.errors.size(), 1u);
+    QCOMPARE(started.errors.front(), QStringLiteral("Cannot open file Verb12Data.txt."));
+    QVERIFY(started.informations.empty());
+    QCOMPARE(form.ComboBox1->count(), 0);
+    QCOMPARE(form.ComboBox1->currentIndex(), -1);
+    QCOMPARE(form.ComboBox2->currentIndex(), -1);
+    QVERIFY(sheetHidden(form));
+    QVERIFY(form.isVisible());
+    form.ComboBox2->setCurrentIndex(1);
+    form.btnShowAll->click();
+    QVERIFY(sheetHidden(form));
+}
+
+void LoadingTest::entriesAreLineZeroValuesUntrimmed() {
+    RecordSpec blankFirst, exactLabel, umlaut;
+    blankFirst.infinitive = " lesen ";
+    umlaut.infinitive = "\xe4rgern";
+    std::vector<std::string> second = verbdata::testing::recordLines(exactLabel);
+    second[0] = second[0].substr(0, 30);
+    std::string data = verbdata::testing::dataFile({blankFirst});
+    for (const std::string& line : second)
+        data += line + "\r\n";
+    data += verbdata::testing::dataFile({umlaut});
+    testing::StartedWindow started(&data);
+    QCOMPARE(started.form->ComboBox1->itemText(0), QStringLiteral("  lesen "));
+    QCOMPARE(started.form->ComboBox1->itemText(1), QStringLiteral(" "));
+    QCOMPARE(started.form->ComboBox1->itemText(2), QStringLiteral(" \u00e4rgern"));
+}
+
+void LoadingTest::lineEndingsOfEveryKind() {
+    for (const char* eol : {"\r\n", "\r", "\n"}) {
+        std::string data = verbdata::testing::dataFile({RecordSpec{}, RecordSpec{}}, eol);
+        testing::StartedWindow started(&data);
+        QCOMPARE(started.form->ComboBox1->count(), 2);
+        QVERIFY(started.informations.empty());
+        QCOMPARE(started.form->E[5]->isVisibleTo(started.form.get()), true);
+    }
+}
+
+void LoadingTest::unknownKindsAndEmptyCodeLinesShowNoSheet() {
+    RecordSpec unknown;
+    unknown.kindCode = "Xyzw";
+    std::vector<std::string> empty = verbdata::testing::recordLines(RecordSpec{});
+    empty[0] = "";
+    std::string data = verbdata::testing::dataFile({unknown});
+    for (const std::string& line : empty)
+        data += line + "\r\n";
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    QCOMPARE(form.ComboBox1->count(), 2);
+    QVERIFY(sheetHidden(form));
+    form.ComboBox1->setCurrentIndex(1);
+    QVERIFY(sheetHidden(form));
+    QCOMPARE(form.ComboBox1->itemText(1), QStringLiteral(" "));
+}
+
+QTEST_MAIN(LoadingTest)
+#include "loading_test.moc"

@@ -1,0 +1,48 @@
+// A sheet view that keeps what the logic shows, for tests without a window.
+#pragma once
+
+#include "sheet/sheet.h"
+
+#include <array>
+#include <string>
+
+namespace drill::testing {
+
+struct FakeView : SheetView {
+    std::array<std::string, kSheetBoxes + 1> text;
+    std::array<bool, kSheetBoxes + 1> visible{};
+    std::array<BoxColour, kSheetBoxes + 1> colour{};
+    std::string header1, header2, tense, variant, reveal, type = "Type";
+    bool revealed = false;
+    int verb = 0, tenseIndex = 0;
+    bool secret = false;
+
+    std::string boxText(int box) const override { return text[box]; }
+    void setBoxText(int box, std::string_view t) override { text[box] = t; }
+    void setBoxVisible(int box, bool v) override { visible[box] = v; }
+    void setBoxColour(int box, BoxColour c) override { colour[box] = c; }
+    void setHeaderLines(std::string_view l1, std::string_view l2) override {
+        header1 = l1;
+        header2 = l2;
+    }
+    void setTenseCaption(std::string_view c) override { tense = c; }
+    void setVariantCaption(std::string_view d) override { variant = d; }
+    std::string revealText() const override { return reveal; }
+    void setRevealText(std::string_view t) override { reveal = t; }
+    bool typePanelRevealed() const override { return revealed; }
+    void setTypePanelRevealed(bool r) override { revealed = r; }
+    std::string typeCaption() const override { return type; }
+    void setTypeCaption(std::string_view c) override { type = c; }
+    int verbPosition() const override { return verb; }
+    int tensePosition() const override { return tenseIndex; }
+    bool secretChecked() const override { return secret; }
+
+    std::vector<int> visibleBoxes() const {
+        std::vector<int> boxes;
+        for (int k = 1; k <= kSheetBoxes; ++k)
+            if (visible[k]) boxes.push_back(k);
+        return boxes;
+    }
+};
+
+} // namespace drill::testing

@@ -1,0 +1,296 @@
+// The window's controls: places, sizes, texts, fonts, visibility and tab order.
+#include "window_fixture.h"
+
+#include "verbdata/testing/record_builder.h"
+#include "window/layout_style.h"
+#include "window/text.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace drill;
+
+namespace {
+
+struct Control {
+    const char* name;
+    const char* parent;
+    int left, top, width, height; // width -1: sized to its text
+    const char* text;             // Windows-1252; nullptr: not checked here
+    char font;
+    bool visible; // right after start-up
+};
+
+// The layout as the learner sees it at start-up, before the default font set is applied.
+const Control kControls[] = {
+    {"Label14", "Form1", 44, 24, -1, -1, "Alpha", 'B', true},
+    {"Label10", "Form1", 193, 24, -1, -1, "Verb List", 'B', true},
+    {"Label11", "Form1", 435, 24, -1, -1, "Tense", 'B', true},
+    {"AlphaEdit", "Form1", 20, 48, 100, 27, "", 'W', true},
+    {"btnAlpha", "Form1", 120, 48, 8, 30, "", 'E', true},
+    {"ComboBox1", "Form1", 135, 48, 193, 27, nullptr, 'A', true},
+    {"ComboBox2", "Form1", 336, 48, 256, 27, nullptr, 'A', true},
+    {"Label9", "Form1", 609, 37, -1, -1, nullptr, 'C', true},
+    {"Label15", "Form1", 609, 61, -1, -1, nullptr, 'C', true},
+    {"ComboBox4", "Form1", 608, 48, 241, 28, nullptr, 'W', false},
+    {"ComboBox5", "Form1", 859, 48, 57, 27, nullptr, 'A', false},
+    {"ComboBox6", "Form1", 926, 48, 57, 27, nullptr, 'A', false},
+    {"Label12", "Form1", 799, 1, -1, -1, nullptr, 'E', true},
+    {"ksoOfficeButton1", "Form1", 981, 0, 16, 16, "F", 'E', true},
+    {"btnHelp", "Form1", 997, 0, 16, 16, "H", 'E', true},
+    {"Panel2", "Form1", 34, 104, 454, 89, nullptr, 'W', true},
+    {"btnTestAnswers", "Panel2", 52, 20, 129, 25, "Test Answers", 'A', true},
+    {"btnTestAnswersRestore", "Panel2", 79, 45, 75, 25, "Restore", 'A', true},
+    {"btnShowAll", "Panel2", 266, 20, 129, 25, "Show All", 'A', true},
+    {"btnShowAllRestore", "Panel2", 293, 45, 75, 25, "Restore", 'A', true},
+    {"Panel1", "Form1", 524, 104, 454, 89, nullptr, 'W', true},
+    {"EdS4", "Panel1", 272, 20, 121, 27, "", 'D', true},
+    {"btnShowRand", "Panel1", 269, 45, 129, 25, "Show Random", 'A', true},
+    {"btnShowCorrect", "Panel1", 62, 20, 129, 25, "Show Correct", 'A', true},
+    {"btnShowCorrectRestore", "Panel1", 92, 45, 75, 25, "Restore", 'A', true},
+    {"SpChar", "Form1", 24, 224, 49, 27, "SpChar", 'W', false},
+    {"panTy", "Form1", 133, 224, 65, 25, "Type", 'P', true},
+    {"leftCopy", "Form1", 226, 224, 75, 25, "Copy", 'A', true},
+    {"leftPaste", "Form1", 306, 224, 75, 25, "Paste", 'A', true},
+    {"btnUmlauta", "Form1", 394, 224, 22, 25, "\xe4", 'A', true},
+    {"btnUmlauto", "Form1", 421, 224, 22, 25, "\xf6", 'A', true},
+    {"btnUmlautu", "Form1", 448, 224, 22, 25, "\xfc", 'A', true},
+    {"btnSzet", "Form1", 475, 224, 22, 25, "\xdf", 'A', true},
+    {"btnVar", "Form1", 600, 224, 24, 25, nullptr, 'A', true},
+    {"rightCopy", "Form1", 691, 224, 75, 25, "Copy", 'A', true},
+    {"rightPaste", "Form1", 771, 224, 75, 25, "Paste", 'A', true},
+    {"btnUmlautaR", "Form1", 860, 224, 22, 25, "\xe4", 'A', true},
+    {"btnUmlautoR", "Form1", 887, 224, 22, 25, "\xf6", 'A', true},
+    {"btnUmlautuR", "Form1", 914, 224, 22, 25, "\xfc", 'A', true},
+    {"btnSzetR", "Form1", 941, 224, 22, 25, "\xdf", 'A', true},
+    {"Label1", "Form1", 96, 252, -1, -1, "ich", 'A', true},
+    {"Label2", "Form1", 96, 292, -1, -1, "du", 'A', true},
+    {"Label3", "Form1", 88, 332, -1, -1, "Sie", 'A', true},
+    {"Label4", "Form1", 48, 372, -1, -1, "er/sie/es", 'A', true},
+    {"Label5", "Form1", 566, 249, -1, -1, "wir", 'A', true},
+    {"Label6", "Form1", 566, 289, -1, -1, "ihr", 'A', true},
+    {"Label7", "Form1", 567, 329, -1, -1, "Sie", 'A', true},
+    {"Label8", "Form1", 568, 369, -1, -1, "sie", 'A', true},
+    {"Label19", "Form1", 194, 416, -1, -1, "(du)", 'A', true},
+    {"Label20", "Form1", 369, 416, -1, -1, "(ihr)", 'A', true},
+    {"Label21", "Form1", 703, 416, -1, -1, "Sie", 'A', true},
+    {"helppanel", "Form1", 978, 32, 945, 409, nullptr, 'K', false},
+    {"ksoOfficeMemo1", "helppanel", 24, 19, 897, 345, nullptr, 'H', true},
+    {"ksoOfficeButton2", "helppanel", 441, 377, 62, 22, "Close", 'G', true},
+    {"SecretCheckBox", "helppanel", 816, 380, 97, 17, "Secret Check Box", 'N', true},
+};
+
+QString textOf(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+    return {};
+}
+
+std::string dataFileOf(int records) {
+    std::vector<verbdata::testing::RecordSpec> specs(static_cast<std::size_t>(records));
+    for (int i = 0; i < records; ++i)
+        specs[static_cast<std::size_t>(i)].infinitive = "verb" + std::to_string(i);
+    return verbdata::testing::dataFile(specs);
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsAreWhereTheLayoutPutsThem();
+    void sheetBoxesFormTheGrid();
+    void fontsAtCreation();
+    void coloursAndSettings();
+    void tenseListHoldsTheFifteenTenses();
+    void windowIsCentredWithTheLayoutSize();
+    void startUpShowsTheFirstVerbAndTense();
+    void tabVisitsTheControlsInLayoutOrder();
+};
+
+void LayoutTest::controlsAreWhereTheLayoutPutsThem() {
+    std::string data = dataFileOf(1);
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    for (const Control& c : kControls) {
+        auto* widget = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+        QVERIFY2(widget, c.name);
+        QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(c.parent));
+        QCOMPARE(widget->pos(), QPoint(c.left, c.top));
+        if (c.width >= 0)
+            QCOMPARE(widget->size(), QSize(c.width, c.height));
+        else
+            QCOMPARE(widget->size(), widget->sizeHint());
+        if (c.text) QCOMPARE(textOf(widget), fromAnsi(c.text));
+        QVERIFY2(widget->isVisibleTo(&form) == c.visible ||
+                     (c.visible && !widget->parentWidget()->isVisibleTo(&form)),
+                 c.name);
+    }
+}
+
+void LayoutTest::sheetBoxesFormTheGrid() {
+    TForm1 form;
+    const int lefts[2][4] = {{133, 207, 302, 432}, {600, 674, 770, 900}};
+    const int widths[4] = {65, 86, 121, 63};
+    const int tops[4] = {252, 292, 332, 372};
+    for (int half = 0; half < 2; ++half)
+        for (int column = 1; column <= 4; ++column)
+            for (int row = 1; row <= 4; ++row) {
+                int k = verbdata::sheetBox(half == 1, column, row);
+                QCOMPARE(form.E[k]->objectName(), QStringLiteral("E%1").arg(k));
+                QCOMPARE(form.E[k]->geometry(),
+                         QRect(lefts[half][column - 1], tops[row - 1], widths[column - 1], 27));
+            }
+    const QRect imperative[4] = {
+        {236, 415, 115, 27}, {420, 415, 115, 27}, {596, 415, 94, 27}, {740, 415, 90, 27}};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(form.E[33 + i]->geometry(), imperative[i]);
+}
+
+void LayoutTest::fontsAtCreation() {
+    TForm1 form;
+    for (const Control& c : kControls) {
+        auto* widget = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+        QFont expected = layoutFont(c.font);
+        QCOMPARE(widget->font().family(), expected.family());
+        QCOMPARE(widget->font().pointSize(), expected.pointSize());
+        QVERIFY(!widget->font().bold() && !widget->font().italic());
+    }
+    QCOMPARE(form.E[1]->font().family(), QStringLiteral("Cooper Black"));
+    for (int k = 2; k <= kSheetBoxes; ++k) {
+        QCOMPARE(form.E[k]->font().family(), QStringLiteral("Consolas"));
+        QCOMPARE(form.E[k]->font().pointSize(), 9);
+    }
+    QCOMPARE(form.font().family(), QStringLiteral("Cooper Black"));
+    QCOMPARE(form.Label9->font().pointSize(), 16);
+}
+
+void LayoutTest::coloursAndSettings() {
+    TForm1 form;
+    QCOMPARE(form.Panel2->palette().color(QPalette::Window), QColor(179, 227, 166));
+    QCOMPARE(form.Panel1->palette().color(QPalette::Window), QColor(234, 224, 185));
+    QCOMPARE(form.helppanel->palette().color(QPalette::Window), QColor(187, 201, 255));
+    QCOMPARE(form.EdS4->palette().color(QPalette::Base), QColor(Qt::white));
+    QVERIFY(form.EdS4->isReadOnly());
+    QVERIFY(form.ksoOfficeMemo1->isReadOnly());
+    QCOMPARE(form.panTy->palette().color(QPalette::Window), buttonFaceColour());
+    QCOMPARE(form.panTy->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(form.Label9->palette().color(QPalette::WindowText), activeTitleColour());
+    QCOMPARE(form.ComboBox1->isEditable(), false);
+    QCOMPARE(form.ComboBox1->maxVisibleItems(), 14);
+    QCOMPARE(form.ComboBox2->maxVisibleItems(), 15);
+    QCOMPARE(form.ComboBox4->maxVisibleItems(), 13);
+    QCOMPARE(form.ComboBox5->currentIndex(), -1);
+    QCOMPARE(form.ComboBox6->currentIndex(), -1);
+    QCOMPARE(form.ComboBox5->count(), 4);
+    QCOMPARE(form.ComboBox6->itemText(4), QStringLiteral(" 12"));
+    QVERIFY(!form.SecretCheckBox->isChecked());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Flexoria"));
+}
+
+void LayoutTest::tenseListHoldsTheFifteenTenses() {
+    TForm1 form;
+    QCOMPARE(form.ComboBox2->count(), 15);
+    QCOMPARE(form.ComboBox2->currentIndex(), -1);
+    QCOMPARE(form.ComboBox2->itemText(0), QStringLiteral(" present"));
+    QCOMPARE(form.ComboBox2->itemText(8), QStringLiteral(" past subjunctive I "));
+    QCOMPARE(form.ComboBox2->itemText(14), QStringLiteral(" (imperative mood)"));
+    QCOMPARE(form.ComboBox1->count(), 0);
+}
+
+void LayoutTest::windowIsCentredWithTheLayoutSize() {
+    std::string data = dataFileOf(1);
+    testing::StartedWindow started(&data);
+    QCOMPARE(started.form->frameGeometry().size(), QSize(1020, 500));
+    QRect screen = started.form->screen()->availableGeometry();
+    // Within the width of the frame, which a platform may only report once the window is mapped.
+    QPoint offset = started.form->frameGeometry().center() - screen.center();
+    QVERIFY(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3);
+}
+
+void LayoutTest::startUpShowsTheFirstVerbAndTense() {
+    std::string data = dataFileOf(3);
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    QCOMPARE(form.ComboBox1->count(), 3);
+    QCOMPARE(form.ComboBox1->currentIndex(), 0);
+    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral(" verb0"));
+    QCOMPARE(form.ComboBox2->currentIndex(), 0);
+    QCOMPARE(form.Label9->text(), QStringLiteral("verb0"));
+    QCOMPARE(form.Label12->text(), QStringLiteral("Indikativ Pr\u00e4sens"));
+    QCOMPARE(form.panTy->text(), QStringLiteral("Type"));
+    QCOMPARE(form.btnVar->text(), QStringLiteral("1"));
+    QVERIFY(form.E[5]->isVisible() && !form.E[1]->isVisible());
+    QCOMPARE(form.E[5]->text(), QString());
+    QCOMPARE(form.practiceState().answers[5], std::string("t0b5"));
+    QVERIFY(!form.helppanel->isVisible() && !form.ComboBox4->isVisible());
+    QVERIFY(started.errors.empty() && started.informations.empty());
+    // The reveal box is no tab stop, so the first button of its panel starts with the focus.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.btnShowRand));
+    QCOMPARE(form.practiceState().activeBox, kNoBox);
+}
+
+void LayoutTest::tabVisitsTheControlsInLayoutOrder() {
+    std::string data = dataFileOf(1);
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    // A plain verb in the present shows E5 to E8 and E21 to E24; hidden controls are skipped,
+    // and after the last control the order starts again.
+    QStringList expected = {"btnShowRand",
+                            "btnShowCorrect",
+                            "btnShowCorrectRestore",
+                            "btnTestAnswers",
+                            "btnTestAnswersRestore",
+                            "btnShowAll",
+                            "btnShowAllRestore",
+                            "E5",
+                            "E6",
+                            "E7",
+                            "E8",
+                            "E21",
+                            "E22",
+                            "E23",
+                            "E24",
+                            "leftPaste",
+                            "rightCopy",
+                            "rightPaste",
+                            "btnHelp",
+                            "ksoOfficeButton1",
+                            "btnUmlauta",
+                            "btnUmlauto",
+                            "btnUmlautu",
+                            "btnSzet",
+                            "btnUmlautaR",
+                            "btnUmlautoR",
+                            "btnUmlautuR",
+                            "btnSzetR",
+                            "ComboBox1",
+                            "ComboBox2",
+                            "leftCopy",
+                            "AlphaEdit",
+                            "btnAlpha",
+                            "btnVar",
+                            "btnShowRand",
+                            "btnShowCorrect"};
+    form.btnShowRand->setFocus();
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, expected);
+    // Shift+Tab walks the same way back.
+    form.E[21]->setFocus();
+    QTest::keyClick(form.E[21], Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.E[8]));
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"
