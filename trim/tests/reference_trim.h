@@ -1,0 +1,53 @@
+// A straightforward version of the trim run: one full scan of the data for every wanted line,
+// reading each line through a bounds check. Tests compare the indexed version with it; the
+// benchmark times it as the baseline.
+#pragma once
+
+#include "filter.h"
+#include "verbdata/format.h"
+#include "verbdata/lines.h"
+
+#include <span>
+#include <string_view>
+
+namespace trim::reference {
+
+inline TrimResult trimRecordsByScans(std::span<const std::string_view> wanted,
+                                     std::span<const std::string_view> data,
+                                     const std::function<void(int)>& progress) {
+    struct OutOfBounds {
+        std::size_t line;
+    };
+    auto at = [&data](std::size_t i) {
+        if (i >= data.size()) throw OutOfBounds{i};
+        return data[i];
+    };
+    TrimResult result;
+    try {
+        for (std::size_t k = 1; k <= wanted.size(); ++k) {
+            progress(progressValue(k, wanted.size()));
+            std::string_view want = verbdata::trimmed(wanted[k - 1]);
+            std::string_view previous;
+            std::size_t offset = 0;
+            do {
+                std::string_view first = at(offset);
+                if (verbdata::recordKindFromCode(first)) {
+                    std::string_view infinitive = verbdata::lineValue(first);
+                    if (infinitive.starts_with("sich ")) infinitive.remove_prefix(5);
+                    if (want == verbdata::trimmed(infinitive) &&
+                        want != verbdata::trimmed(previous)) {
+                        for (std::size_t i = offset; i < offset + verbdata::kRecordLines; ++i)
+                            result.lines.push_back(at(i));
+                    }
+                    previous = infinitive;
+                }
+                offset += verbdata::kRecordLines;
+            } while (offset != data.size());
+        }
+    } catch (const OutOfBounds& e) {
+        result.failedLine = e.line;
+    }
+    return result;
+}
+
+} // namespace trim::reference

@@ -1,0 +1,448 @@
+#include "trim_window.h"
+#include "verbdata/format.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+using trim::TrimWindow;
+
+namespace {
+
+// Answers the save dialog from a script and records the error reports.
+class ScriptedDialogs : public trim::TrimDialogs {
+public:
+    std::optional<QString> savePath;
+    std::function<void()> whenAsked;
+    int saveAsked = 0;
+    QStringList errors;
+
+    std::optional<QString> askSavePath(QWidget*) override {
+        ++saveAsked;
+        if (whenAsked) whenAsked();
+        return savePath;
+    }
+    void showError(QWidget*, const QString& message) override { errors << message; }
+};
+
+// The lines of one record: its first line with kind code and infinitive, then lines that name
+// it, one of them with a Windows-1252 umlaut.
+QByteArrayList record(const char* kind, const char* infinitive, const char* tag) {
+    QByteArrayList lines{QByteArray::fromStdString(verbdata::makeLine(kind, infinitive))};
+    for (int i = 1; i < verbdata::kRecordLines; ++i)
+        lines << QByteArray(tag) + " line " + QByteArray::number(i) + (i == 7 ? " \xe4" : "");
+    return lines;
+}
+
+const QByteArrayList R0 = record("refl", "sich waschen", "R0");
+const QByteArrayList R1 = record("nons", "waschen", "R1");
+const QByteArrayList R2 = record("nons", "lesen", "R2");
+const QByteArrayList R3 = record("nons", "waschen", "R3");
+const QByteArrayList kData = R0 + R1 + R2 + R3;
+
+QByteArray withLineEnds(const QByteArrayList& lines, const QByteArray& end) {
+    QByteArray text;
+    for (const QByteArray& line : lines)
+        text += line + end;
+    return text;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// While alive, file permissions hold for this thread even when it runs as root.
+class PermissionsEnforced {
+public:
+    PermissionsEnforced() {
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        active_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~PermissionsEnforced() {
+        if (active_) syscall(SYS_capset, &header_, saved_);
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+} // namespace
+
+class TrimWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<TrimWindow> window;
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+    template <typename W> W* control(const char* name) {
+        W* w = window->findChild<W*>(QString::fromLatin1(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QProgressBar* gauge() { return control<QProgressBar>("Gauge1"); }
+    void clickTrim() { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }
+    void writeInputs(const QByteArray& wanted, const QByteArray& data) {
+        writeFile(path("listin.txt"), wanted);
+        writeFile(path("Verb12Data.txt"), data);
+    }
+    // Every gauge value painted until the save dialog is asked for.
+    QList<int> paintedUntilSave();
+
+private slots:
+    void initTestCase() {
+        QApplication::setApplicationDisplayName(QStringLiteral("Flexoria Trim"));
+    }
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QVERIFY(QDir::setCurrent(dir->path()));
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs = scripted.get();
+        window = std::make_unique<TrimWindow>(std::move(scripted));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        QDir::setCurrent(QDir::tempPath());
+        dir.reset();
+    }
+
+    void layoutAndStartState();
+    void helpPanelCoversTheWindowAndChangesNothingElse();
+    void trimRunShowsProgressAndSavesRecordsWithCrLf_data();
+    void trimRunShowsProgressAndSavesRecordsWithCrLf();
+    void emptyWantedListSavesAnEmptyFileAndLeavesTheGauge();
+    void failuresReportAndKeepTheirState_data();
+    void failuresReportAndKeepTheirState();
+    void cancelWritesAndReportsNothing();
+    void failedSaveLeavesAnExistingFileUntouched_data();
+    void failedSaveLeavesAnExistingFileUntouched();
+    void standardDialogsSaveAndReport();
+};
+
+QList<int> TrimWindowTest::paintedUntilSave() {
+    struct PaintSpy : QObject {
+        QProgressBar* bar;
+        QList<int> values;
+        explicit PaintSpy(QProgressBar* b) : bar(b) { bar->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) values << bar->value();
+            return false;
+        }
+    } spy(gauge());
+    QList<int> painted;
+    dialogs->whenAsked = [&] { painted = spy.values; };
+    clickTrim();
+    dialogs->whenAsked = nullptr;
+    return painted;
+}
+
+void TrimWindowTest::layoutAndStartState() {
+    QCOMPARE(window->windowTitle(), QStringLiteral("Flexoria Trim"));
+    QCOMPARE(window->size(), QSize(455, 196));
+    QCOMPARE(window->font().family(), QStringLiteral("MS Sans Serif"));
+    struct Control {
+        const char* name;
+        QRect place;
+        QString text;
+        QString family;
+        int points;
+    };
+    const Control controls[] = {
+        {"Button1", {24, 8, 75, 25}, "Trim", "Consolas", 12},
+        {"Gauge1", {192, 8, 177, 20}, "0%", "MS Sans Serif", 8},
+        {"Label1", {244, 32, 72, 19}, "Progress", "Consolas", 12},
+        {"ksoOfficeButton1", {439, 1, 16, 16}, "H", "Consolas", 8},
+        {"Panel1", {3, 3, 450, 190}, "", "MS Sans Serif", 8},
+        {"ksoOfficeMemo1", {20, 16, 417, 146}, "", "Franklin Gothic Medium", 8},
+        {"ksoOfficeButton2", {190, 167, 75, 19}, "Close", "Consolas", 8},
+    };
+    for (const Control& c : controls) {
+        QWidget* w = control<QWidget>(c.name);
+        QCOMPARE(w->geometry(), c.place);
+        QCOMPARE(w->font().family(), c.family);
+        QCOMPARE(w->font().pointSize(), c.points);
+        QString text = w->property("text").toString();
+        QCOMPARE(text, c.text);
+    }
+    QCOMPARE(gauge()->minimum(), 0);
+    QCOMPARE(gauge()->maximum(), 100);
+    QCOMPARE(control<QLabel>("Label1")->alignment(), Qt::AlignCenter);
+    QVERIFY(!control<QWidget>("Panel1")->isVisible());
+    QCOMPARE(control<QWidget>("ksoOfficeMemo1")->parentWidget(), control<QWidget>("Panel1"));
+    QCOMPARE(window->focusWidget(), control<QWidget>("Button1"));
+
+    const QStringList help = {
+        "1. The list of desired verbs must be named 'listin.txt'. I put 'listin.txt',",
+        "'Verb12Data.txt', and FlexoriaTrim.exe in the same directory.",
+        "2. I run FlexoriaTrim.exe, and press the 'Trim' button.",
+        "3. When the Save dialog appears, I save the resulting file as 'out.txt' or anything ",
+        "easy to remember.",
+        "4. I dismiss FlexoriaTrim.exe and rename the files.  The original 'Verb12Data.txt' file ",
+        "I rename 'Verb12Databak.txt' or similar.  The 'out.txt' file I rename ",
+        "'Verb12Data.txt'.",
+        "5. I move the new 'Verb12Data.txt' file into the Flexoria.exe directory. ",
+    };
+    auto* memo = control<QPlainTextEdit>("ksoOfficeMemo1");
+    QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), help);
+    QVERIFY(!memo->isReadOnly());
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+void TrimWindowTest::helpPanelCoversTheWindowAndChangesNothingElse() {
+    auto* help = control<QPushButton>("ksoOfficeButton1");
+    auto* panel = control<QWidget>("Panel1");
+    QPoint helpCentre = help->geometry().center();
+    QTest::mouseClick(help, Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->isAncestorOf(window->childAt(helpCentre)));
+    QVERIFY(panel->isAncestorOf(window->childAt(control<QWidget>("Button1")->geometry().center())));
+    QTest::mouseClick(control<QPushButton>("ksoOfficeButton2"), Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(window->childAt(helpCentre), help);
+    QCOMPARE(gauge()->value(), 0);
+    QCOMPARE(dialogs->saveAsked, 0);
+}
+
+void TrimWindowTest::trimRunShowsProgressAndSavesRecordsWithCrLf_data() {
+    QTest::addColumn<QByteArray>("wanted");
+    QTest::addColumn<QList<int>>("painted");
+    QTest::addColumn<QByteArrayList>("saved");
+    QTest::newRow("one line") << QByteArray("lesen") << QList<int>{100} << R2;
+    QTest::newRow("three lines, a verb twice") << QByteArray("waschen\r\nlesen\r\nwaschen\r\n")
+                                               << QList<int>{34, 67, 100} << R0 + R3 + R2 + R0 + R3;
+    QTest::newRow("four lines with blanks, an absent verb and an empty line")
+        << QByteArray(" \tlesen \ngehen\n\nLesen") << QList<int>{26, 51, 76, 100} << R2;
+}
+
+void TrimWindowTest::trimRunShowsProgressAndSavesRecordsWithCrLf() {
+    QFETCH(QByteArray, wanted);
+    QFETCH(QList<int>, painted);
+    QFETCH(QByteArrayList, saved);
+    writeInputs(wanted, withLineEnds(kData, "\n"));
+    writeFile(path("out.txt"), QByteArray(20000, 'x')); // replaced whole
+    dialogs->savePath = path("out.txt");
+
+    QCOMPARE(paintedUntilSave(), painted);
+    QCOMPARE(dialogs->saveAsked, 1);
+    QCOMPARE(dialogs->errors, QStringList());
+    QCOMPARE(readFile(path("out.txt")), withLineEnds(saved, "\r\n"));
+    QCOMPARE(gauge()->text(), QStringLiteral("100%"));
+    QCOMPARE(window->wantedList().size(), static_cast<std::size_t>(painted.size()));
+    QCOMPARE(window->outputLines().size(), static_cast<std::size_t>(saved.size()));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 3); // no temporary file left
+}
+
+void TrimWindowTest::emptyWantedListSavesAnEmptyFileAndLeavesTheGauge() {
+    writeInputs("", withLineEnds(kData, "\r\n"));
+    dialogs->savePath = path("empty.txt");
+    QCOMPARE(paintedUntilSave(), QList<int>());
+    QCOMPARE(gauge()->value(), 0);
+    QVERIFY(QFile::exists(path("empty.txt")));
+    QCOMPARE(readFile(path("empty.txt")), QByteArray());
+}
+
+void TrimWindowTest::failuresReportAndKeepTheirState_data() {
+    QTest::addColumn<QByteArray>("wanted"); // "-" for no file
+    QTest::addColumn<QByteArray>("data");   // "-" for no file
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("wantedAfter");
+    QTest::addColumn<int>("outputAfter");
+    QTest::addColumn<int>("gaugeAfter");
+    // Each row starts from a completed run that picked "lesen" (one record, gauge at 100).
+    const QByteArray good = withLineEnds(kData, "\r\n");
+    QTest::newRow("no wanted list") << QByteArray("-") << good << "Cannot open file listin.txt."
+                                    << QStringList{"lesen"} << 395 << 100;
+    QTest::newRow("no data file") << QByteArray("waschen\ngehen") << QByteArray("-")
+                                  << "Cannot open file Verb12Data.txt."
+                                  << QStringList{"waschen", "gehen"} << 0 << 100;
+    QTest::newRow("a line after two records")
+        << QByteArray("lesen\r\nwaschen") << withLineEnds(R2 + R1 + QByteArrayList{""}, "\r\n")
+        << "List index out of bounds (1185)" << QStringList{"lesen", "waschen"} << 395 << 51;
+    QTest::newRow("394 lines, picked")
+        << QByteArray("lesen") << withLineEnds(R2.mid(0, 394), "\r\n")
+        << "List index out of bounds (394)" << QStringList{"lesen"} << 394 << 100;
+    QTest::newRow("empty data file")
+        << QByteArray("lesen") << QByteArray() << "List index out of bounds (0)"
+        << QStringList{"lesen"} << 0 << 100;
+}
+
+void TrimWindowTest::failuresReportAndKeepTheirState() {
+    QFETCH(QByteArray, wanted);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, message);
+    QFETCH(QStringList, wantedAfter);
+    QFETCH(int, outputAfter);
+    QFETCH(int, gaugeAfter);
+    writeInputs("lesen", withLineEnds(kData, "\r\n"));
+    dialogs->savePath = path("first.txt");
+    clickTrim();
+    QCOMPARE(dialogs->saveAsked, 1);
+
+    QFile::remove(path("listin.txt"));
+    QFile::remove(path("Verb12Data.txt"));
+    if (wanted != "-") writeFile(path("listin.txt"), wanted);
+    if (data != "-") writeFile(path("Verb12Data.txt"), data);
+    dialogs->savePath = path("second.txt");
+    clickTrim();
+
+    QCOMPARE(dialogs->errors, QStringList{message});
+    QCOMPARE(dialogs->saveAsked, 1);
+    QVERIFY(!QFile::exists(path("second.txt")));
+    QStringList wantedNow;
+    for (const std::string& line : window->wantedList())
+        wantedNow << QString::fromStdString(line);
+    QCOMPARE(wantedNow, wantedAfter);
+    QCOMPARE(window->outputLines().size(), static_cast<std::size_t>(outputAfter));
+    QCOMPARE(gauge()->value(), gaugeAfter);
+    QVERIFY(window->isVisible());
+}
+
+void TrimWindowTest::cancelWritesAndReportsNothing() {
+    writeInputs("lesen", withLineEnds(kData, "\r\n"));
+    dialogs->savePath.reset();
+    clickTrim();
+    QCOMPARE(dialogs->saveAsked, 1);
+    QCOMPARE(dialogs->errors, QStringList());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files),
+             (QStringList{"listin.txt", "Verb12Data.txt"}));
+    // Trim again runs again and asks again.
+    dialogs->savePath = path("out.txt");
+    clickTrim();
+    QCOMPARE(dialogs->saveAsked, 2);
+    QCOMPARE(readFile(path("out.txt")), withLineEnds(R2, "\r\n"));
+}
+
+void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("writesCutShort");
+    QTest::newRow("target in a read-only folder") << "locked/out.txt" << false;
+    QTest::newRow("full device") << "full" << false;
+    QTest::newRow("folder that does not exist") << "missing/out.txt" << false;
+    QTest::newRow("existing file, writing fails half-way") << "old.txt" << true;
+}
+
+void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched() {
+    QFETCH(QString, target);
+    QFETCH(bool, writesCutShort);
+    // A device node like /dev/full, made here so that a faulty save cannot replace the real one.
+    const QString full = path("full");
+    if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        QSKIP("cannot make a device node here");
+    writeFile(path("old.txt"), "old content\r\n");
+    const QString locked = path("locked");
+    QVERIFY(QDir().mkdir(locked));
+    writeFile(path("locked/out.txt"), "old content\r\n");
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    PermissionsEnforced enforced;
+    if (QFile probe(path("locked/probe")); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QSKIP("file permissions do not bind this process");
+    }
+    writeInputs("lesen", withLineEnds(kData, "\r\n"));
+    const QStringList before =
+        QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+
+    dialogs->savePath = path(target);
+    {
+        // A file size limit makes writes fail as on a full disk.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = writesCutShort ? 1000 : saved.rlim_cur;
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        clickTrim();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+    QCOMPARE(dialogs->errors, QStringList{"Cannot create file " + path(target) + "."});
+    QCOMPARE(readFile(path("locked/out.txt")), QByteArray("old content\r\n"));
+    QCOMPARE(readFile(path("old.txt")), QByteArray("old content\r\n"));
+    QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+    QVERIFY(!QFileInfo(full).isFile());
+}
+
+// The real save dialog and message box, closed by a zero-timer once they are modal.
+void TrimWindowTest::standardDialogsSaveAndReport() {
+    TrimWindow real;
+    real.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&real));
+    writeInputs("waschen", withLineEnds(kData, "\r\n"));
+    writeFile(path("out.txt"), "old");
+
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog->defaultSuffix(), QString());
+        QCOMPARE(dialog->nameFilters(), QStringList{"All Files (*)"}); // Qt's own default
+        QVERIFY(QFileInfo(dialog->selectedFiles().value(0)).isDir());  // no proposed name
+        dialog->selectFile(path("out.txt"));
+        QMetaObject::invokeMethod(dialog, "accept");
+        seen = true;
+    });
+    QTest::mouseClick(real.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QVERIFY(seen);
+    QCOMPARE(readFile(path("out.txt")), withLineEnds(R0 + R3, "\r\n"));
+
+    QFile::remove(path("listin.txt"));
+    seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Flexoria Trim"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->text(), QStringLiteral("Cannot open file listin.txt."));
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        box->accept();
+        seen = true;
+    });
+    QTest::mouseClick(real.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QVERIFY(seen);
+}
+
+QTEST_MAIN(TrimWindowTest)
+#include "trim_window_test.moc"

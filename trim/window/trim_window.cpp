@@ -1,0 +1,182 @@
+#include "trim_window.h"
+
+#include "filter.h"
+#include "verbdata/messages.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace trim {
+
+namespace {
+
+const char* const kListFile = "listin.txt";
+const char* const kDataFile = "Verb12Data.txt";
+
+// Some lines end in a blank, and two have two blanks after a full stop.
+const char* const kHelpLines[] = {
+    "1. The list of desired verbs must be named 'listin.txt'. I put 'listin.txt',",
+    "'Verb12Data.txt', and FlexoriaTrim.exe in the same directory.",
+    "2. I run FlexoriaTrim.exe, and press the 'Trim' button.",
+    "3. When the Save dialog appears, I save the resulting file as 'out.txt' or anything ",
+    "easy to remember.",
+    "4. I dismiss FlexoriaTrim.exe and rename the files.  The original 'Verb12Data.txt' file ",
+    "I rename 'Verb12Databak.txt' or similar.  The 'out.txt' file I rename ",
+    "'Verb12Data.txt'.",
+    "5. I move the new 'Verb12Data.txt' file into the Flexoria.exe directory. ",
+};
+
+QFont consolas(int pointSize) {
+    return QFont(QStringLiteral("Consolas"), pointSize);
+}
+
+template <typename W>
+W* place(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+TrimWindow::TrimWindow(std::unique_ptr<TrimDialogs> dialogs, QWidget* parent)
+    : QWidget(parent), dialogs(std::move(dialogs)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Flexoria Trim"));
+    // A client area of 455 x 196 makes an outer size of about 463 x 230 with a usual frame.
+    resize(455, 196);
+    move(403, 337);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    Button1 = place(new QPushButton(QStringLiteral("Trim"), this), "Button1", 24, 8, 75, 25);
+    Button1->setFont(consolas(12));
+
+    Gauge1 = place(new QProgressBar(this), "Gauge1", 192, 8, 177, 20);
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+    Gauge1->setFormat(QStringLiteral("%p%"));
+    Gauge1->setAlignment(Qt::AlignCenter);
+    QPalette gaugeColours = Gauge1->palette();
+    gaugeColours.setColor(QPalette::Highlight, Qt::blue);
+    gaugeColours.setColor(QPalette::Base, Qt::white);
+    Gauge1->setPalette(gaugeColours);
+
+    Label1 = place(new QLabel(QStringLiteral("Progress"), this), "Label1", 244, 32, 72, 19);
+    Label1->setFont(consolas(12));
+    Label1->setAlignment(Qt::AlignCenter);
+
+    ksoOfficeButton1 =
+        place(new QPushButton(QStringLiteral("H"), this), "ksoOfficeButton1", 439, 1, 16, 16);
+    ksoOfficeButton1->setFont(consolas(8));
+
+    Panel1 = place(new QFrame(this), "Panel1", 3, 3, 450, 190);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken); // etched
+    Panel1->setAutoFillBackground(true);
+    Panel1->hide();
+
+    ksoOfficeMemo1 = place(new QPlainTextEdit(Panel1), "ksoOfficeMemo1", 20, 16, 417, 146);
+    ksoOfficeMemo1->setFont(QFont(QStringLiteral("Franklin Gothic Medium"), 8));
+    ksoOfficeMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ksoOfficeMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QStringList help;
+    for (const char* line : kHelpLines)
+        help << QString::fromLatin1(line);
+    ksoOfficeMemo1->setPlainText(help.join(QLatin1Char('\n')));
+
+    ksoOfficeButton2 = place(new QPushButton(QStringLiteral("Close"), Panel1), "ksoOfficeButton2",
+                             190, 167, 75, 19);
+    ksoOfficeButton2->setFont(consolas(8));
+
+    Button1->setFocus();
+
+    connect(Button1, &QPushButton::clicked, this, &TrimWindow::Button1Click);
+    connect(ksoOfficeButton1, &QPushButton::clicked, this, &TrimWindow::ksoOfficeButton1Click);
+    connect(ksoOfficeButton2, &QPushButton::clicked, this, &TrimWindow::ksoOfficeButton2Click);
+}
+
+TrimWindow::~TrimWindow() = default;
+
+void TrimWindow::Button1Click() {
+    verbdata::LineFile wanted;
+    if (!wanted.load(kListFile)) return reportError(verbdata::cannotOpenFile(kListFile));
+    Memo1.assign(wanted.lines().begin(), wanted.lines().end());
+    Memo2.clear();
+    if (!workLines.load(kDataFile)) return reportError(verbdata::cannotOpenFile(kDataFile));
+
+    std::vector<std::string_view> wantedLines(Memo1.begin(), Memo1.end());
+    TrimResult result =
+        trimRecords(wantedLines, workLines.lines(), [this](int value) { setGauge(value); });
+    Memo2 = std::move(result.lines);
+    if (result.failedLine)
+        return reportError(
+            verbdata::listIndexOutOfBounds(static_cast<long long>(*result.failedLine)));
+    Button2Click();
+}
+
+void TrimWindow::Button2Click() {
+    std::optional<QString> path = dialogs->askSavePath(this);
+    if (!path) return;
+    if (!writeOutput(*path)) reportError(verbdata::cannotCreateFile(path->toStdString()));
+}
+
+void TrimWindow::ksoOfficeButton1Click() {
+    Panel1->raise();
+    Panel1->show();
+}
+
+void TrimWindow::ksoOfficeButton2Click() {
+    Panel1->hide();
+}
+
+void TrimWindow::setGauge(int value) {
+    // The bar repaints itself at once when the shown value changes, so it moves while the run
+    // holds the event loop.
+    Gauge1->setValue(std::clamp(value, Gauge1->minimum(), Gauge1->maximum()));
+}
+
+// The messages hold plain ASCII and file paths in the file system's encoding (UTF-8).
+void TrimWindow::reportError(const std::string& message) {
+    dialogs->showError(this, QString::fromStdString(verbdata::withFullStop(message)));
+}
+
+// The output as saved: every line followed by CR LF.
+QByteArray TrimWindow::outputText() const {
+    std::size_t size = 0;
+    for (std::string_view line : Memo2)
+        size += line.size() + 2;
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(size));
+    for (std::string_view line : Memo2) {
+        text.append(line.data(), static_cast<qsizetype>(line.size()));
+        text.append("\r\n", 2);
+    }
+    return text;
+}
+
+// Writes into a temporary file beside the target, which replaces the target only once all is
+// written, so a failure leaves an existing file as it was. A device or a pipe cannot be replaced
+// that way (renaming would put a plain file in its place) and is written directly.
+bool TrimWindow::writeOutput(const QString& path) const {
+    const QByteArray text = outputText();
+    if (QFileInfo target(path); target.exists() && !target.isFile()) {
+        QFile device(path);
+        return device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+               device.write(text) == text.size();
+    }
+    // Unbuffered, so that a short write (a full disk) shows in what write() returns.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(text) == text.size() && file.commit();
+}
+
+} // namespace trim

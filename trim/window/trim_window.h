@@ -1,0 +1,66 @@
+// The trim tool's window: "Trim" picks the wanted verbs' records out of the data file, shows
+// the progress on a gauge and saves them under a name the user chooses; "H" shows a help panel.
+#pragma once
+
+#include "dialogs.h"
+#include "verbdata/lines.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace trim {
+
+class TrimWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TrimWindow(std::unique_ptr<TrimDialogs> dialogs = std::make_unique<StandardDialogs>(),
+                        QWidget* parent = nullptr);
+    ~TrimWindow() override;
+
+    // The wanted list of the last run, as read from "listin.txt".
+    const std::vector<std::string>& wantedList() const { return Memo1; }
+    // The output of the last run: whole records, lines without their line ends.
+    const std::vector<std::string_view>& outputLines() const { return Memo2; }
+
+    // "Trim": loads both files, picks the records and ends with the save step.
+    void Button1Click();
+    // The save step: asks for a file name and writes the output there.
+    void Button2Click();
+    // "H" and "Close": show and hide the help panel.
+    void ksoOfficeButton1Click();
+    void ksoOfficeButton2Click();
+
+private:
+    void setGauge(int value);
+    void reportError(const std::string& message);
+    QByteArray outputText() const;
+    bool writeOutput(const QString& path) const;
+
+    QPushButton* Button1;
+    QProgressBar* Gauge1;
+    QLabel* Label1;
+    QPushButton* ksoOfficeButton1;
+    QFrame* Panel1;
+    QPlainTextEdit* ksoOfficeMemo1;
+    QPushButton* ksoOfficeButton2;
+
+    std::unique_ptr<TrimDialogs> dialogs;
+    // The wanted lines and the output lines; the output points into workLines, the data file,
+    // which is kept until the next run has cleared the output.
+    std::vector<std::string> Memo1;
+    std::vector<std::string_view> Memo2;
+    verbdata::LineFile workLines;
+};
+
+} // namespace trim
