@@ -1,0 +1,9 @@
+#include "records.h"
+
+#include <gtest/gtest.h>
+
+using namespace verbgen;
+
+TEST(Records, PlaceholderToBeReplaced) {
+    SUCCEED();
+}

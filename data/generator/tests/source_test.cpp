@@ -1,0 +1,9 @@
+#include "source.h"
+
+#include <gtest/gtest.h>
+
+using namespace verbgen;
+
+TEST(Source, PlaceholderToBeReplaced) {
+    SUCCEED();
+}

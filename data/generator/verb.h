@@ -1,0 +1,43 @@
+// One verb of the catalogue as the generator sees it: how it is written, its kind, auxiliary,
+// reflexive pronoun case, meaning and the principal parts that no rule gives. Text is UTF-8.
+#pragma once
+
+#include "verbdata/format.h"
+
+#include <optional>
+#include <string>
+
+namespace verbgen {
+
+enum class VerbType { Weak, Strong, Mixed, Irregular, Modal };
+enum class Auxiliary { Haben, Sein };
+enum class PronounCase { None, Accusative, Dative };
+
+// The forms a dictionary gives for a verb that does not conjugate like a weak verb.
+struct PrincipalParts {
+    std::string thirdPerson;  // present er/sie/es ("fährt"); a modal's ich/er form ("kann")
+    std::string preterite;    // ich/er preterite ("fuhr", "brachte")
+    std::string participle;   // the first standard past participle ("gefahren")
+    std::string subjunctive2; // ich form of Konjunktiv II where no rule gives it ("stürbe")
+    int participleForms = 1;  // number of standard past participles (gesandt / gesendet: 2)
+};
+
+struct Verb {
+    std::string listed; // as the verb list shows it: "sich anziehen", "Rad fahren"
+    verbdata::RecordKind kind = verbdata::RecordKind::Nons;
+    std::string word;     // two-word verbs: the first word, which stays separate ("Rad")
+    std::string particle; // separable particle ("an", "zurück")
+    std::string prefix;   // inseparable prefix, part of the core ("ver", "miss" + "ver")
+    std::string core;     // the verb without particle and first word ("ziehen", "verstehen")
+    std::string base;     // the core without its inseparable prefix ("stehen")
+    Auxiliary auxiliary = Auxiliary::Haben;
+    PronounCase pronoun = PronounCase::None;
+    std::string meaning;
+    std::optional<PrincipalParts> parts; // of the core; none for a weak verb
+    VerbType type = VerbType::Weak;
+};
+
+// The type code of the data file: w, s, m, i, d.
+char typeCode(VerbType type);
+
+} // namespace verbgen
