@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <sys/stat.h>
@@ -10,16 +11,32 @@ namespace verbdata {
 
 namespace {
 
-// Number of lines splitLines gives, counted without building them, so the index is allocated
-// once at its final size.
-std::size_t countLines(std::string_view text) {
-    std::size_t breaks = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-            ++breaks;
+// Calls `take` with each line of the text. Lines end at LF, CR LF or a lone CR; memchr finds the
+// line feeds, and the rare lone CR is looked for only within each of those lines.
+template <class Take> void forEachLine(std::string_view text, Take take) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* start = begin;
+    while (start < end) {
+        auto* lf = static_cast<const char*>(
+            std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+        const char* stop = lf ? lf : end;
+        // Lone CRs inside [start, stop) end lines of their own; a CR right before the LF belongs to
+        // it.
+        while (const char* cr = static_cast<const char*>(
+                   std::memchr(start, '\r', static_cast<std::size_t>(stop - start)))) {
+            if (lf && cr + 1 == lf) break;
+            take(std::string_view(start, static_cast<std::size_t>(cr - start)));
+            start = cr + 1;
+        }
+        if (!lf) {
+            if (start < end) take(std::string_view(start, static_cast<std::size_t>(end - start)));
+            return;
+        }
+        const char* lineEnd = lf > start && lf[-1] == '\r' ? lf - 1 : lf;
+        take(std::string_view(start, static_cast<std::size_t>(lineEnd - start)));
+        start = lf + 1;
     }
-    bool unterminated = !text.empty() && text.back() != '\n' && text.back() != '\r';
-    return breaks + (unterminated ? 1 : 0);
 }
 
 bool isTrimmable(char c) {
@@ -29,19 +46,12 @@ bool isTrimmable(char c) {
 } // namespace
 
 std::vector<std::string_view> splitLines(std::string_view text) {
+    // Counted first, so that the index is allocated once at its final size.
+    std::size_t count = 0;
+    forEachLine(text, [&count](std::string_view) { ++count; });
     std::vector<std::string_view> lines;
-    lines.reserve(countLines(text));
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-    }
+    lines.reserve(count);
+    forEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 
@@ -57,10 +67,14 @@ bool readFile(const std::string& path, std::string& bytes) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) return false;
+    // A regular file is read in one go into a buffer of its size; anything else (or a file that
+    // grows meanwhile) in chunks.
     std::string content;
     struct stat info {};
-    if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode))
-        content.reserve(static_cast<std::size_t>(info.st_size));
+    if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        content.resize(static_cast<std::size_t>(info.st_size));
+        content.resize(std::fread(content.data(), 1, content.size(), file.get()));
+    }
     char buffer[1 << 16];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)

@@ -1,0 +1,201 @@
+// The practice actions on the real window: entering boxes by mouse and keyboard, the buttons,
+// the marks as background colours and the Type panel.
+#include "window/tests/window_fixture.h"
+
+#include "verbdata/testing/record_builder.h"
+#include "window/layout_style.h"
+
+#include <QtTest>
+
+using namespace drill;
+using verbdata::testing::RecordSpec;
+
+namespace {
+
+std::string twoVerbs() {
+    RecordSpec lernen, fahren;
+    lernen.forms = {{{0, 5}, "lerne"}, {{0, 6}, "lernst"}, {{0, 7}, "lernen"}, {{0, 8}, "lernt"}};
+    fahren.infinitive = "fahren";
+    fahren.typeCode = "s";
+    fahren.variantCode = "2";
+    return verbdata::testing::dataFile({lernen, fahren});
+}
+
+QColor background(QWidget* box) {
+    return box->palette().color(QPalette::Base);
+}
+
+void press(QAbstractButton* button, bool byKeyboard) {
+    if (!byKeyboard) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+}
+
+} // namespace
+
+class PracticeWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        data = twoVerbs();
+        started = std::make_unique<testing::StartedWindow>(&data);
+        form = started->form.get();
+    }
+    void cleanup() { started.reset(); }
+
+    void everyWayIntoABoxMakesItActive();
+    void theWindowComingBackIsNoEntry();
+    void theRevealBoxChangesNothing();
+    void buttonsWorkByMouseAndKeyboard_data();
+    void buttonsWorkByMouseAndKeyboard();
+    void showRandomRevealsIntoTheRevealBox();
+    void typePanelShowsTheTypeWordInItsColours();
+    void secretCheckBoxShowsEveryFormAtEveryChange();
+
+private:
+    std::string data;
+    std::unique_ptr<testing::StartedWindow> started;
+    TForm1* form = nullptr;
+};
+
+void PracticeWindowTest::everyWayIntoABoxMakesItActive() {
+    QTest::mouseClick(form->E[5], Qt::LeftButton);
+    QCOMPARE(form->practiceState().activeBox, 5);
+    QCOMPARE(form->practiceState().revealPool, std::string("lerne"));
+    QTest::keyClick(form->E[5], Qt::Key_Tab);
+    QCOMPARE(form->practiceState().activeBox, 6);
+    QTest::keyClick(form->E[6], Qt::Key_Backtab);
+    QCOMPARE(form->practiceState().activeBox, 5);
+    form->E[8]->setFocus();
+    QCOMPARE(form->practiceState().activeBox, 8);
+    QTest::mouseClick(form->AlphaEdit, Qt::LeftButton);
+    QCOMPARE(form->practiceState().activeBox, kAlphaBox);
+    // Clicking a button moves the focus but leaves the active box.
+    QTest::mouseClick(form->E[7], Qt::LeftButton);
+    QTest::mouseClick(form->btnTestAnswers, Qt::LeftButton);
+    QCOMPARE(form->practiceState().activeBox, 7);
+    // A new verb leaves no sheet box active.
+    form->ComboBox1->setCurrentIndex(1);
+    QCOMPARE(form->practiceState().activeBox, kNoBox);
+}
+
+void PracticeWindowTest::theWindowComingBackIsNoEntry() {
+    QTest::mouseClick(form->E[7], Qt::LeftButton);
+    form->btnShowRandClick();
+    QString revealed = form->EdS4->text();
+    QCOMPARE(revealed.size(), 1);
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form->E[7], &out);
+    QApplication::sendEvent(form->E[7], &in);
+    QCOMPARE(form->EdS4->text(), revealed);
+    QCOMPARE(form->practiceState().revealPool.size(), 5u);
+}
+
+void PracticeWindowTest::theRevealBoxChangesNothing() {
+    QTest::mouseClick(form->E[6], Qt::LeftButton);
+    form->btnShowRandClick();
+    form->btnShowRandClick();
+    QTest::mouseClick(form->EdS4, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->EdS4));
+    QCOMPARE(form->practiceState().activeBox, 6);
+    QCOMPARE(form->EdS4->text().size(), 2);
+    QTest::keyClicks(form->EdS4, "xyz");
+    QCOMPARE(form->EdS4->text().size(), 2);
+    QVERIFY(!(form->EdS4->focusPolicy() & Qt::TabFocus));
+}
+
+void PracticeWindowTest::buttonsWorkByMouseAndKeyboard_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("keyboard") << true;
+}
+
+void PracticeWindowTest::buttonsWorkByMouseAndKeyboard() {
+    QFETCH(bool, byKeyboard);
+    QTest::mouseClick(form->E[5], Qt::LeftButton);
+    QTest::keyClicks(form->E[5], "lerne");
+    QTest::mouseClick(form->E[6], Qt::LeftButton);
+    QTest::keyClicks(form->E[6], "lernt");
+
+    press(form->btnTestAnswers, byKeyboard);
+    QCOMPARE(background(form->E[5]), windowColour());
+    QCOMPARE(background(form->E[6]), kMismatchColour);
+    QCOMPARE(background(form->E[7]), kMismatchColour);
+    QCOMPARE(background(form->E[1]), windowColour());
+    QCOMPARE(form->E[6]->text(), QStringLiteral("lernt"));
+
+    press(form->btnShowCorrect, byKeyboard);
+    QCOMPARE(form->E[6]->text(), QStringLiteral("lernst"));
+    press(form->btnShowCorrectRestore, byKeyboard);
+    QCOMPARE(form->E[6]->text(), QStringLiteral("lernt"));
+
+    press(form->btnShowAll, byKeyboard);
+    QCOMPARE(form->E[8]->text(), QStringLiteral("lernt"));
+    QCOMPARE(background(form->E[7]), kMismatchColour);
+    press(form->btnShowAllRestore, byKeyboard);
+    QCOMPARE(form->E[5]->text(), QStringLiteral("lerne"));
+    QCOMPARE(form->E[8]->text(), QString());
+
+    press(form->btnTestAnswersRestore, byKeyboard);
+    for (int k = 1; k <= kSheetBoxes; ++k)
+        QCOMPARE(background(form->E[k]), windowColour());
+    QCOMPARE(form->practiceState().activeBox, 6);
+
+    press(form->btnTestAnswers, byKeyboard);
+    form->ComboBox2->setCurrentIndex(1);
+    QCOMPARE(background(form->E[6]), windowColour());
+    QCOMPARE(form->E[5]->text(), QString());
+}
+
+void PracticeWindowTest::showRandomRevealsIntoTheRevealBox() {
+    form->seedRandom(7);
+    QTest::mouseClick(form->E[8], Qt::LeftButton);
+    for (int i = 0; i < 6; ++i)
+        QTest::mouseClick(form->btnShowRand, Qt::LeftButton);
+    QString shown = form->EdS4->text();
+    QCOMPARE(shown.size(), 5);
+    QVERIFY(shown.endsWith(QLatin1Char('t')));
+    QCOMPARE(form->E[8]->text(), QString());
+    QTest::mouseClick(form->E[8], Qt::LeftButton);
+    QCOMPARE(form->EdS4->text(), QString());
+}
+
+void PracticeWindowTest::typePanelShowsTheTypeWordInItsColours() {
+    QTest::mouseClick(form->panTy, Qt::LeftButton);
+    QCOMPARE(form->panTy->text(), QStringLiteral("Weak"));
+    QCOMPARE(form->panTy->palette().color(QPalette::Window), windowColour());
+    QCOMPARE(form->panTy->palette().color(QPalette::WindowText), QColor(191, 14, 4));
+    form->ComboBox1->setCurrentIndex(1);
+    QCOMPARE(form->panTy->text(), QStringLiteral("Strong"));
+    QCOMPARE(form->btnVar->text(), QStringLiteral("2"));
+    QTest::mouseClick(form->panTy, Qt::LeftButton);
+    QCOMPARE(form->panTy->text(), QStringLiteral("Type"));
+    QCOMPARE(form->panTy->palette().color(QPalette::Window), buttonFaceColour());
+    QCOMPARE(form->panTy->palette().color(QPalette::WindowText), QColor(Qt::black));
+    form->ComboBox1->setCurrentIndex(0);
+    QCOMPARE(form->panTy->text(), QStringLiteral("Type"));
+    QCOMPARE(form->btnVar->text(), QStringLiteral("1"));
+    // The variant button has no action of its own.
+    QTest::mouseClick(form->btnVar, Qt::LeftButton);
+    QCOMPARE(form->btnVar->text(), QStringLiteral("1"));
+}
+
+void PracticeWindowTest::secretCheckBoxShowsEveryFormAtEveryChange() {
+    form->SecretCheckBox->setChecked(true);
+    form->ComboBox2->setCurrentIndex(2);
+    for (int k = 1; k <= kSheetBoxes; ++k)
+        QCOMPARE(form->E[k]->text(), QString::fromStdString(form->practiceState().answers[k]));
+    QVERIFY(!form->E[1]->text().isEmpty());
+    form->btnShowAllRestoreClick();
+    QCOMPARE(form->E[1]->text(), QString());
+    form->SecretCheckBox->setChecked(false);
+    form->ComboBox2->setCurrentIndex(3);
+    QCOMPARE(form->E[1]->text(), QString());
+}
+
+QTEST_MAIN(PracticeWindowTest)
+#include "practice_window_test.moc"
