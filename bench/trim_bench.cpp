@@ -41,7 +41,7 @@ struct Inputs {
             std::filesystem::create_directories(folder);
             std::ofstream(folder / "listin.txt", std::ios::binary) << wantedText;
             std::string bytes;
-            for (std::string_view line : data.lines())
+            for (std::string_view line : data.views())
                 (bytes += line) += "\r\n";
             std::ofstream(folder / "Verb12Data.txt", std::ios::binary) << bytes;
         }
@@ -62,11 +62,11 @@ void noProgress(int) {}
 void BM_TrimIndexed(benchmark::State& state) {
     Inputs& in = inputs();
     for (auto _ : state) {
-        auto result = trim::trimRecords(in.wanted.lines(), in.data.lines(), noProgress);
+        auto result = trim::trimRecords(in.wanted.views(), in.data.views(), noProgress);
         benchmark::DoNotOptimize(result);
     }
     state.counters["output_lines"] = static_cast<double>(
-        trim::trimRecords(in.wanted.lines(), in.data.lines(), noProgress).lines.size());
+        trim::trimRecords(in.wanted.views(), in.data.views(), noProgress).lines.size());
 }
 BENCHMARK(BM_TrimIndexed)->Unit(benchmark::kMillisecond);
 
@@ -74,7 +74,7 @@ void BM_TrimOneScanPerWantedLine(benchmark::State& state) {
     Inputs& in = inputs();
     for (auto _ : state) {
         auto result =
-            trim::reference::trimRecordsByScans(in.wanted.lines(), in.data.lines(), noProgress);
+            trim::reference::trimRecordsByScans(in.wanted.views(), in.data.views(), noProgress);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -87,7 +87,7 @@ void BM_LoadBothFilesAndTrim(benchmark::State& state) {
         verbdata::LineFile wanted, data;
         wanted.load((folder / "listin.txt").string());
         data.load((folder / "Verb12Data.txt").string());
-        auto result = trim::trimRecords(wanted.lines(), data.lines(), noProgress);
+        auto result = trim::trimRecords(wanted.views(), data.views(), noProgress);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -95,9 +95,34 @@ bool LineFile::load(const std::string& path) {
 }
 
 void LineFile::assign(std::string bytes) {
-    lines_.clear();
     bytes_ = std::move(bytes);
-    lines_ = splitLines(bytes_);
+    starts_.clear();
+    std::size_t count = 0;
+    forEachLine(bytes_, [&count](std::string_view) { ++count; });
+    if (count == 0) return;
+    starts_.reserve(count + 1);
+    forEachLine(bytes_, [this](std::string_view line) {
+        starts_.push_back(static_cast<std::size_t>(line.data() - bytes_.data()));
+    });
+    starts_.push_back(bytes_.size());
+}
+
+std::string_view LineFile::operator[](std::size_t i) const {
+    std::size_t begin = starts_[i];
+    std::size_t end = starts_[i + 1];
+    const char* text = bytes_.data();
+    // Drop the one break between this line and the next (none after an unterminated last line).
+    if (end > begin && text[end - 1] == '\n') --end;
+    if (end > begin && text[end - 1] == '\r') --end;
+    return std::string_view(text + begin, end - begin);
+}
+
+std::vector<std::string_view> LineFile::views() const {
+    std::vector<std::string_view> lines;
+    lines.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i)
+        lines.push_back((*this)[i]);
+    return lines;
 }
 
 } // namespace verbdata

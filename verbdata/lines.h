@@ -18,20 +18,23 @@ std::string_view trimmed(std::string_view text);
 // Reads a whole file into memory. Returns false when it cannot be opened or read.
 bool readFile(const std::string& path, std::string& bytes);
 
-// A text file held once in memory and indexed by line.
+// A text file held once in memory and indexed by line. The index keeps one offset per line
+// (8 bytes), where the line's end follows from the next line's start: a line ends just before its
+// break (LF, CR LF or CR).
 class LineFile {
 public:
     // Replaces the content; returns false (and holds nothing) when the file cannot be read.
     bool load(const std::string& path);
     void assign(std::string bytes);
 
-    std::size_t size() const { return lines_.size(); }
-    std::string_view operator[](std::size_t i) const { return lines_[i]; }
-    const std::vector<std::string_view>& lines() const { return lines_; }
+    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    std::string_view operator[](std::size_t i) const;
+    // All lines as views into the held text.
+    std::vector<std::string_view> views() const;
 
 private:
     std::string bytes_;
-    std::vector<std::string_view> lines_;
+    std::vector<std::size_t> starts_; // one per line, then the end of the text
 };
 
 } // namespace verbdata

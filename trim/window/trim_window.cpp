@@ -109,13 +109,14 @@ TrimWindow::~TrimWindow() = default;
 void TrimWindow::Button1Click() {
     verbdata::LineFile wanted;
     if (!wanted.load(kListFile)) return reportError(verbdata::cannotOpenFile(kListFile));
-    Memo1.assign(wanted.lines().begin(), wanted.lines().end());
+    std::vector<std::string_view> wantedLines = wanted.views();
+    Memo1.assign(wantedLines.begin(), wantedLines.end());
     Memo2.clear();
     if (!workLines.load(kDataFile)) return reportError(verbdata::cannotOpenFile(kDataFile));
 
-    std::vector<std::string_view> wantedLines(Memo1.begin(), Memo1.end());
+    wantedLines.assign(Memo1.begin(), Memo1.end());
     TrimResult result =
-        trimRecords(wantedLines, workLines.lines(), [this](int value) { setGauge(value); });
+        trimRecords(wantedLines, workLines.views(), [this](int value) { setGauge(value); });
     Memo2 = std::move(result.lines);
     if (result.failedLine)
         return reportError(
