@@ -5,6 +5,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace drill;
@@ -46,6 +49,7 @@ private slots:
     void entriesAreLineZeroValuesUntrimmed();
     void lineEndingsOfEveryKind();
     void unknownKindsAndEmptyCodeLinesShowNoSheet();
+    void realMessageBoxes();
 };
 
 void LoadingTest::lineCountsAndEntries_data() {
@@ -149,6 +153,48 @@ void LoadingTest::unknownKindsAndEmptyCodeLinesShowNoSheet() {
     form.ComboBox1->setCurrentIndex(1);
     QVERIFY(sheetHidden(form));
     QCOMPARE(form.ComboBox1->itemText(1), QStringLiteral(" "));
+}
+
+// The real boxes, closed by a timer once they are up: the error box for a missing file and the
+// information box for a wrong line count, both before the window is visible.
+void LoadingTest::realMessageBoxes() {
+    QApplication::setApplicationName(QStringLiteral("Flexoria"));
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool windowVisible = true;
+    };
+    auto startAndClose = [](const std::string* data) {
+        QTemporaryDir folder;
+        QDir::setCurrent(folder.path());
+        if (data) {
+            QFile file(folder.filePath(QStringLiteral("Verb12Data.txt")));
+            file.open(QIODevice::WriteOnly);
+            file.write(data->data(), static_cast<qint64>(data->size()));
+        }
+        TForm1 form;
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen = {box->windowTitle(), box->text(), box->icon(),
+                    form.windowHandle() && form.windowHandle()->isVisible()};
+            box->accept();
+        });
+        form.show();
+        QDir::setCurrent(QDir::tempPath());
+        return seen;
+    };
+    Seen error = startAndClose(nullptr);
+    QCOMPARE(error.title, QStringLiteral("Flexoria"));
+    QCOMPARE(error.text, QStringLiteral("Cannot open file Verb12Data.txt."));
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    std::string partial = records(1) + lines(3);
+    Seen information = startAndClose(&partial);
+    QCOMPARE(information.title, QStringLiteral("Information"));
+    QCOMPARE(information.text, kLineCountText);
+    QCOMPARE(information.icon, QMessageBox::Information);
+    QVERIFY(!information.windowVisible);
 }
 
 QTEST_MAIN(LoadingTest)
