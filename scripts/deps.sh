@@ -8,6 +8,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool xclip imagemagick
     fonts-liberation2 fonts-dejavu-core
+    # stand-ins for the drill window's Windows faces
+    fonts-liberation fonts-inconsolata fonts-urw-base35
 )
 
 missing=()

@@ -185,6 +185,11 @@ private:
 
     // Appearance
     int sheetFontSize = 10;
+    // The first polish, before the window is first shown, starts the face list on the default face
+    // and fills the help panel.
+    bool event(QEvent* event) override;
+    void startFaceList();
+    void fillHelpPanel();
 };
 
 } // namespace drill

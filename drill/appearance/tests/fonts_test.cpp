@@ -1,0 +1,295 @@
+// The window's font set: the defaults at the first activation, and the face, style and sheet size
+// chosen with the font lists.
+#include "started_form.h"
+
+#include "appearance/face_list.h"
+
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+using namespace drill;
+
+namespace {
+
+const QString kDefaultFace = QStringLiteral("Franklin Gothic Medium");
+
+enum Group { Heading, SheetLabel, List, Button, Sheet, Header };
+
+// The 79 controls of the font set.
+std::vector<std::pair<QString, Group>> fontSetTable() {
+    std::vector<std::pair<QString, Group>> table;
+    auto add = [&](Group group, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            table.emplace_back(QString::fromLatin1(name), group);
+    };
+    add(Heading, {"Label10", "Label11", "Label14"});
+    add(SheetLabel, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
+                     "Label19", "Label20", "Label21"});
+    add(List, {"ComboBox1", "ComboBox2", "ComboBox5", "ComboBox6", "AlphaEdit"});
+    add(Button, {"btnTestAnswers", "btnTestAnswersRestore",
+                 "btnShowAll",     "btnShowAllRestore",
+                 "btnShowCorrect", "btnShowCorrectRestore",
+                 "btnShowRand",    "leftCopy",
+                 "leftPaste",      "rightCopy",
+                 "rightPaste",     "btnVar",
+                 "panTy",          "btnUmlauta",
+                 "btnUmlauto",     "btnUmlautu",
+                 "btnSzet",        "btnUmlautaR",
+                 "btnUmlautoR",    "btnUmlautuR",
+                 "btnSzetR"});
+    for (int k = 1; k <= 36; ++k)
+        table.emplace_back(QStringLiteral("E%1").arg(k), Sheet);
+    add(Sheet, {"EdS4"});
+    add(Header, {"Label9", "Label15"});
+    return table;
+}
+
+// The controls whose fonts never change.
+const char* const kFixedFonts[] = {
+    "Form1",          "btnAlpha",  "btnHelp",        "ksoOfficeButton1",
+    "ComboBox4",      "helppanel", "ksoOfficeMemo1", "ksoOfficeButton2",
+    "SecretCheckBox", "SpChar",    "Panel1",         "Panel2"};
+
+struct Expected {
+    QString face; // of the first five groups; the header labels always have the default face
+    int sheetSize;
+    bool bold;
+    bool italic;
+};
+
+int sizeOf(Group group, int sheetSize) {
+    switch (group) {
+    case Heading:
+        return 14;
+    case Sheet:
+        return sheetSize;
+    case Header:
+        return 16;
+    default:
+        return 12;
+    }
+}
+
+QString describe(const QFont& font) {
+    return QStringLiteral("%1 %2pt%3%4")
+        .arg(font.family())
+        .arg(font.pointSize())
+        .arg(font.bold() ? QStringLiteral(" bold") : QString())
+        .arg(font.italic() ? QStringLiteral(" italic") : QString());
+}
+
+QWidget* control(TForm1& form, const QString& name) {
+    return name == form.objectName() ? &form : form.findChild<QWidget*>(name);
+}
+
+// Every control of the font set, and the tense caption, whose font differs from the expected one.
+// `caption` is the tense caption's font without bold and italic.
+QStringList differences(TForm1& form, const Expected& expected, const QFont& caption) {
+    QStringList found;
+    for (const auto& [name, group] : fontSetTable()) {
+        QWidget* widget = control(form, name);
+        QFont want = widget->font();
+        want.setFamily(group == Header ? kDefaultFace : expected.face);
+        want.setPointSize(sizeOf(group, expected.sheetSize));
+        want.setBold(expected.bold);
+        want.setItalic(expected.italic);
+        if (describe(widget->font()) != describe(want))
+            found << name + ": " + describe(widget->font()) + ", expected " + describe(want);
+        bool label = group == Heading || group == SheetLabel || group == Header;
+        if (label && widget->size() != widget->sizeHint())
+            found << name + ": not sized to its text";
+    }
+    QFont want = caption;
+    want.setBold(expected.bold);
+    want.setItalic(expected.italic);
+    if (describe(form.Label12->font()) != describe(want))
+        found << "Label12: " + describe(form.Label12->font()) + ", expected " + describe(want);
+    if (form.Label12->size() != form.Label12->sizeHint()) found << "Label12: not sized to its text";
+    return found;
+}
+
+std::map<QString, QFont> fixedFonts(TForm1& form) {
+    std::map<QString, QFont> fonts;
+    for (const char* name : kFixedFonts)
+        fonts[QString::fromLatin1(name)] = control(form, QString::fromLatin1(name))->font();
+    return fonts;
+}
+
+void selectFace(TForm1& form, const QString& face) {
+    form.ComboBox4->setCurrentIndex(form.ComboBox4->findText(face));
+}
+
+} // namespace
+
+class FontsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void activationAppliesTheDefaults();
+    void choicesFollowTheTable();
+    void switchingWindowsKeepsTheChoices();
+    void fontButtonShowsAndHidesTheListsTogether();
+    void refillOfTheFaceListAppliesItsFaceAgain();
+    void faceListDrawsEachNameReadably();
+};
+
+void FontsTest::activationAppliesTheDefaults() {
+    testing::StartedForm started;
+    TForm1& form = *started.form;
+    const QFont caption = form.Label12->font();
+    const Expected defaults{kDefaultFace, 10, false, false};
+    QVERIFY(!differences(form, defaults, caption).isEmpty());
+    const auto fixed = fixedFonts(form);
+
+    QVERIFY(started.start());
+    QCOMPARE(differences(form, defaults, caption), QStringList());
+    QCOMPARE(fixedFonts(form), fixed);
+    QVERIFY(form.ComboBox4->isHidden() && form.ComboBox5->isHidden() && form.ComboBox6->isHidden());
+    QCOMPARE(form.ComboBox5->currentIndex(), -1);
+    QCOMPARE(form.ComboBox6->currentIndex(), -1);
+    // The face list starts on the face the defaults show (its stand-in where it is missing).
+    QCOMPARE(QFontInfo(QFont(form.ComboBox4->currentText())).family(),
+             QFontInfo(QFont(kDefaultFace)).family());
+}
+
+void FontsTest::choicesFollowTheTable() {
+    testing::StartedForm started;
+    TForm1& form = *started.form;
+    const QFont caption = form.Label12->font();
+    const auto fixed = fixedFonts(form);
+    QVERIFY(started.start());
+    const QString start = form.ComboBox4->currentText();
+    const QString serif = QStringLiteral("DejaVu Serif");
+    const QString mono = QStringLiteral("DejaVu Sans Mono");
+    QVERIFY(form.ComboBox4->findText(serif) >= 0 && form.ComboBox4->findText(mono) >= 0);
+    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Expected expected;
+    };
+    const Step steps[] = {
+        {"style Bold before any size",
+         [&] { form.ComboBox5->setCurrentIndex(1); },
+         {start, 10, true, false}},
+        {"a face", [&] { selectFace(form, serif); }, {serif, 10, true, false}},
+        {"size 12 with the End key",
+         [&] { QTest::keyClick(form.ComboBox6, Qt::Key_End); },
+         {serif, 12, true, false}},
+        {"style B-I", [&] { form.ComboBox5->setCurrentIndex(3); }, {serif, 12, true, true}},
+        {"another face", [&] { selectFace(form, mono); }, {mono, 12, true, true}},
+        {"size 8", [&] { form.ComboBox6->setCurrentIndex(0); }, {mono, 8, true, true}},
+        {"a face after size 8", [&] { selectFace(form, serif); }, {serif, 8, true, true}},
+        {"style Reg", [&] { form.ComboBox5->setCurrentIndex(0); }, {serif, 8, false, false}},
+        {"style Ital", [&] { form.ComboBox5->setCurrentIndex(2); }, {serif, 8, false, true}},
+        {"the defaults again", [&] { form.Showsplash(); }, {kDefaultFace, 10, false, true}},
+        {"size 9 after the defaults",
+         [&] { form.ComboBox6->setCurrentIndex(1); },
+         {serif, 9, false, true}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        QVERIFY2(differences(form, step.expected, caption).isEmpty(),
+                 qPrintable(QString::fromLatin1(step.what) + ": " +
+                            differences(form, step.expected, caption).join(QStringLiteral("; "))));
+    }
+    // The defaults left the lists' selections alone, and nothing touched the fixed fonts.
+    QCOMPARE(form.ComboBox4->currentText(), serif);
+    QCOMPARE(form.ComboBox5->currentIndex(), 2);
+    QCOMPARE(fixedFonts(form), fixed);
+}
+
+void FontsTest::switchingWindowsKeepsTheChoices() {
+    testing::StartedForm started;
+    TForm1& form = *started.form;
+    const QFont caption = form.Label12->font();
+    QVERIFY(started.start());
+    form.ComboBox6->setCurrentIndex(4);
+    form.ComboBox5->setCurrentIndex(1);
+    const Expected chosen{form.ComboBox4->currentText(), 12, true, false};
+    QCOMPARE(differences(form, chosen, caption), QStringList());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(differences(form, chosen, caption), QStringList());
+}
+
+void FontsTest::fontButtonShowsAndHidesTheListsTogether() {
+    testing::StartedForm started;
+    TForm1& form = *started.form;
+    QVERIFY(started.start());
+    auto shown = [&] {
+        return QList<bool>{form.ComboBox4->isVisible(), form.ComboBox5->isVisible(),
+                           form.ComboBox6->isVisible()};
+    };
+    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+    QCOMPARE(shown(), QList<bool>({true, true, true}));
+    // Choosing from the lists leaves them shown.
+    form.ComboBox5->setCurrentIndex(1);
+    QCOMPARE(shown(), QList<bool>({true, true, true}));
+    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+    QCOMPARE(shown(), QList<bool>({false, false, false}));
+    // The face list alone decides.
+    form.ComboBox4->show();
+    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+    QCOMPARE(shown(), QList<bool>({false, false, false}));
+}
+
+void FontsTest::refillOfTheFaceListAppliesItsFaceAgain() {
+    testing::StartedForm started;
+    TForm1& form = *started.form;
+    const QFont caption = form.Label12->font();
+    QVERIFY(started.start());
+    const QString serif = QStringLiteral("DejaVu Serif");
+    selectFace(form, serif);
+    form.Showsplash(); // the defaults, while the face list keeps its entry
+
+    // A font added while the program runs refills the face list.
+    const int added = QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+    QVERIFY(added >= 0);
+    QCOMPARE(form.ComboBox4->currentText(), serif);
+    QCOMPARE(differences(form, {serif, 10, false, false}, caption), QStringList());
+    QFontDatabase::removeApplicationFont(added);
+}
+
+void FontsTest::faceListDrawsEachNameReadably() {
+    testing::StartedForm started;
+    TForm1& form = *started.form;
+    QVERIFY(started.start());
+    auto* delegate = qobject_cast<FaceNameDelegate*>(form.ComboBox4->itemDelegate());
+    QVERIFY(delegate);
+    const QFont listFont = form.ComboBox4->font();
+    QCOMPARE(FaceNameDelegate::entryFont(QStringLiteral("DejaVu Serif"), listFont).family(),
+             QStringLiteral("DejaVu Serif"));
+    QCOMPARE(FaceNameDelegate::entryFont(QStringLiteral("DejaVu Serif"), listFont).pointSize(),
+             listFont.pointSize());
+    QStringList symbolFaces;
+    for (const QString& family : QFontDatabase::families())
+        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
+            symbolFaces << family;
+    QVERIFY(!symbolFaces.isEmpty());
+    for (const QString& family : symbolFaces)
+        QCOMPARE(FaceNameDelegate::entryFont(family, listFont), listFont);
+
+    QStyleOptionViewItem option;
+    option.font = listFont;
+    QCOMPARE(delegate->sizeHint(option, form.ComboBox4->model()->index(0, 0)).height(), 22);
+}
+
+QTEST_MAIN(FontsTest)
+#include "fonts_test.moc"

@@ -1,0 +1,159 @@
+// The help panel: its text, showing and hiding it, and the Secret Check Box.
+#include "started_form.h"
+
+#include "window/text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFontComboBox>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace drill;
+
+namespace {
+
+bool covers(QWidget* area, QWidget* found) {
+    return found == area || area->isAncestorOf(found);
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void memoHoldsTheHelpTextByteForByte();
+    void helpShowsThePanelAndCloseHidesIt();
+    void memoIsReadOnlyAndKeepsItsScrollPosition();
+    void fontButtonWorksWhileThePanelIsShown();
+    void secretCheckBoxMakesTheRefillShowAllForms();
+};
+
+void HelpTest::memoHoldsTheHelpTextByteForByte() {
+    QFile fixture(QStringLiteral(HELP_TEXT_FIXTURE));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QList<QByteArray> expected = fixture.readAll().split('\n');
+    QCOMPARE(expected.size(), 42); // 41 lines, each ended by a line feed
+
+    testing::StartedForm started;
+    QVERIFY(started.start());
+    QPlainTextEdit& memo = *started.form->ksoOfficeMemo1;
+    QCOMPARE(memo.document()->blockCount(), 41);
+    const std::string shown = toAnsi(memo.toPlainText() + QLatin1Char('\n'));
+    const QList<QByteArray> lines = QByteArray::fromStdString(shown).split('\n');
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines[i], expected[i]);
+}
+
+void HelpTest::helpShowsThePanelAndCloseHidesIt() {
+    testing::StartedForm started;
+    TForm1& form = *started.form;
+    QVERIFY(started.start());
+    form.E[5]->setFocus();
+    form.E[5]->setText(QStringLiteral("entry"));
+    QCOMPARE(form.practiceState().activeBox, 5);
+
+    for (int showing = 0; showing < 2; ++showing) {
+        QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+        QVERIFY(form.helppanel->isVisible());
+        QCOMPARE(form.helppanel->pos(), QPoint(34, 24));
+        // It lies over the sheet, the action panels and the lists; "F" and "H" stay outside.
+        QVERIFY(covers(form.helppanel, form.childAt(300, 300)));
+        QVERIFY(covers(form.helppanel, form.childAt(600, 150)));
+        QVERIFY(covers(form.helppanel, form.childAt(200, 60)));
+        QCOMPARE(form.childAt(989, 8), form.ksoOfficeButton1);
+        QCOMPARE(form.childAt(1005, 8), form.btnHelp);
+
+        // "H" again changes nothing.
+        QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+        QVERIFY(form.helppanel->isVisible());
+        QCOMPARE(form.helppanel->pos(), QPoint(34, 24));
+
+        QTest::mouseClick(form.ksoOfficeButton2, Qt::LeftButton);
+        QVERIFY(form.helppanel->isHidden());
+        QCOMPARE(form.helppanel->pos(), QPoint(34, 24));
+        QCOMPARE(form.childAt(250, 265), form.E[5]);
+    }
+    // Showing and hiding left the sheet and the practice state alone.
+    QCOMPARE(form.E[5]->text(), QStringLiteral("entry"));
+    QCOMPARE(form.practiceState().activeBox, 5);
+    QVERIFY(!form.SecretCheckBox->isChecked());
+}
+
+void HelpTest::memoIsReadOnlyAndKeepsItsScrollPosition() {
+    testing::StartedForm started;
+    TForm1& form = *started.form;
+    QVERIFY(started.start());
+    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+    QPlainTextEdit& memo = *form.ksoOfficeMemo1;
+    const QString text = memo.toPlainText();
+    QScrollBar& bar = *memo.verticalScrollBar();
+    QVERIFY(bar.maximum() > 0);
+
+    memo.setFocus();
+    QTest::keyClick(&memo, Qt::Key_PageDown);
+    const int scrolled = bar.value();
+    QVERIFY(scrolled > 0);
+    QTest::keyClicks(&memo, QStringLiteral("typed"));
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QCOMPARE(memo.toPlainText(), text);
+
+    QTest::mouseClick(form.ksoOfficeButton2, Qt::LeftButton);
+    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+    QCOMPARE(bar.value(), scrolled);
+    QCOMPARE(memo.toPlainText(), text);
+}
+
+void HelpTest::fontButtonWorksWhileThePanelIsShown() {
+    testing::StartedForm started;
+    TForm1& form = *started.form;
+    QVERIFY(started.start());
+    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+    QVERIFY(form.ComboBox4->isVisible() && form.ComboBox5->isVisible() &&
+            form.ComboBox6->isVisible());
+    // The lists lie beneath the panel, all but a narrow strip of the size list.
+    QVERIFY(covers(form.helppanel, form.childAt(700, 60)));
+    QVERIFY(covers(form.helppanel, form.childAt(960, 60)));
+    QVERIFY(covers(form.ComboBox6, form.childAt(980, 60)));
+    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+    QVERIFY(form.ComboBox4->isHidden());
+    QVERIFY(form.helppanel->isVisible());
+}
+
+void HelpTest::secretCheckBoxMakesTheRefillShowAllForms() {
+    testing::StartedForm started(2);
+    TForm1& form = *started.form;
+    QVERIFY(started.start());
+    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+    QTest::mouseClick(form.SecretCheckBox, Qt::LeftButton);
+    QVERIFY(form.SecretCheckBox->isChecked());
+    QTest::mouseClick(form.ksoOfficeButton2, Qt::LeftButton);
+
+    form.ComboBox1->setCurrentIndex(1);
+    int shown = 0;
+    for (int k = 1; k <= kSheetBoxes; ++k) {
+        if (form.E[k]->isHidden()) continue;
+        ++shown;
+        QCOMPARE(form.E[k]->text(), QStringLiteral("v1t0e%1").arg(k));
+    }
+    QVERIFY(shown > 0);
+
+    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+    QTest::mouseClick(form.SecretCheckBox, Qt::LeftButton);
+    QVERIFY(!form.SecretCheckBox->isChecked());
+    form.ComboBox2->setCurrentIndex(1);
+    for (int k = 1; k <= kSheetBoxes; ++k)
+        QCOMPARE(form.E[k]->text(), QString());
+}
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"
