@@ -1,5 +1,6 @@
 #include "conjugate.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -49,6 +50,14 @@ bool hasUmlaut(std::string_view text) {
     return contains(text, "ä") || contains(text, "ö") || contains(text, "ü");
 }
 
+// Verbs in -ieren take no ge- (studiert), but not those whose -ieren is the whole root
+// (geschmiert, geziert).
+bool isIerenVerb(const std::string& infinitive) {
+    if (!endsWith(infinitive, "ieren")) return false;
+    std::string_view root(infinitive.data(), infinitive.size() - 5);
+    return std::any_of(root.begin(), root.end(), isVowel);
+}
+
 struct Stem {
     std::string infinitive;
     std::string stem;
@@ -88,7 +97,9 @@ Paradigm preteriteParadigm(const std::string& form) {
 std::string subjunctive2Form(const Verb& verb, const std::string& preterite) {
     if (verb.parts && !verb.parts->subjunctive2.empty()) return verb.parts->subjunctive2;
     std::size_t from = verb.prefix.size();
-    if (!endsWith(preterite, "e")) return umlauted(preterite, from) + "e"; // käme, ginge
+    // käme, ginge; schrie -> schriee
+    if (!endsWith(preterite, "e") || endsWith(preterite, "ie"))
+        return umlauted(preterite, from) + "e";
     switch (verb.type) {
     case VerbType::Mixed:
     case VerbType::Irregular:
@@ -101,14 +112,9 @@ std::string subjunctive2Form(const Verb& verb, const std::string& preterite) {
 }
 
 Paradigm subjunctive1Paradigm(const Stem& s) {
-    if (s.el) {
-        std::string contracted = withoutSuffix(s.stem, 2) + "l"; // sammle, sammlest
-        return {contracted + "e", contracted + "est", contracted + "e",
-                s.infinitive,     contracted + "et",  s.infinitive};
-    }
-    if (s.er)
-        return {s.stem + "e", s.stem + "st", s.stem + "e",
-                s.infinitive, s.stem + "t",  s.infinitive};
+    if (s.el || s.er) // ich sammle, du sammelst; ich wandere, du wanderst
+        return {s.firstPerson(), s.stem + "st", s.firstPerson(),
+                s.infinitive,    s.stem + "t",  s.infinitive};
     return {s.stem + "e",  s.stem + "est", s.stem + "e",
             s.stem + "en", s.stem + "et",  s.stem + "en"};
 }
@@ -188,15 +194,17 @@ Conjugation conjugate(const Verb& verb) {
     if (verb.parts) {
         c.participle = verb.parts->participle;
     } else {
-        bool noGe = !verb.prefix.empty() || endsWith(verb.core, "ieren");
+        bool noGe = !verb.prefix.empty() || isIerenVerb(verb.core);
         c.participle = (noGe ? "" : "ge") + s.withT();
     }
     c.participle = verb.particle + c.participle;
 
     if (verb.type != VerbType::Modal) {
-        bool eToI = !changed.empty() && !hasUmlaut(changed) &&
-                    contains(std::string_view(changed).substr(verb.prefix.size()), "i") &&
-                    contains(std::string_view(s.stem).substr(verb.prefix.size()), "e");
+        // Verbs that change e (or ö) to i or ie keep the change: lies, nimm, erlisch.
+        std::size_t from = verb.prefix.size();
+        bool eToI = !changed.empty() && !hasUmlaut(std::string_view(changed).substr(from)) &&
+                    contains(std::string_view(changed).substr(from), "i") &&
+                    !contains(std::string_view(s.stem).substr(from), "i");
         c.imperativeDu = eToI ? changed : preteritePresent ? s.stem + "e" : plainImperative(s);
         c.imperativeIhr = c.present[Ihr];
         c.imperativeSie = c.present[Sie];

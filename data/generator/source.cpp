@@ -77,7 +77,7 @@ PrincipalParts readParts(const std::string& field) {
     return parts;
 }
 
-bool samePrincipalParts(const PrincipalParts& a, const PrincipalParts& b) {
+bool sameParts(const PrincipalParts& a, const PrincipalParts& b) {
     return a.thirdPerson == b.thirdPerson && a.preterite == b.preterite &&
            a.participle == b.participle && a.subjunctive2 == b.subjunctive2 &&
            a.participleForms == b.participleForms;
@@ -109,8 +109,11 @@ VerbType typeOf(const Verb& verb) {
 struct Entry {
     int line = 0;
     Verb verb;
+    bool weak = false; // "weak" in the parts column: weak, whatever its base verb
     std::optional<PrincipalParts> given;
 };
+
+using PartsByCore = std::map<std::string, PrincipalParts>;
 
 Entry readLine(const std::string& text, int number) {
     std::vector<std::string> fields = split(text, '|');
@@ -137,7 +140,10 @@ Entry readLine(const std::string& text, int number) {
                                         : PronounCase::Accusative;
     verb.meaning = fields[4];
     if (verb.meaning.empty()) throw SourceError("the English meaning is missing");
-    if (fields.size() == 6 && !fields[5].empty()) entry.given = readParts(fields[5]);
+    if (fields.size() == 6 && fields[5] == "weak")
+        entry.weak = true;
+    else if (fields.size() == 6 && !fields[5].empty())
+        entry.given = readParts(fields[5]);
     return entry;
 }
 
@@ -145,7 +151,7 @@ Entry readLine(const std::string& text, int number) {
 
 std::vector<Verb> parseSource(std::string_view text) {
     std::vector<Entry> entries;
-    std::map<std::string, PrincipalParts> partsByCore;
+    PartsByCore partsByCore;
     std::set<std::string> listed;
     int number = 0;
     for (std::string_view raw : verbdata::splitLines(text)) {
@@ -159,7 +165,7 @@ std::vector<Verb> parseSource(std::string_view text) {
             if (!listed.insert(key).second) throw SourceError("\"" + key + "\" is listed twice");
             if (entry.given) {
                 auto [known, fresh] = partsByCore.emplace(entry.verb.core, *entry.given);
-                if (!fresh && !samePrincipalParts(known->second, *entry.given))
+                if (!fresh && !sameParts(known->second, *entry.given))
                     throw SourceError("other principal parts of \"" + entry.verb.core +
                                       "\" were given before");
             }
@@ -172,7 +178,9 @@ std::vector<Verb> parseSource(std::string_view text) {
     std::vector<Verb> verbs;
     for (Entry& entry : entries) {
         Verb& verb = entry.verb;
-        if (auto own = partsByCore.find(verb.core); own != partsByCore.end())
+        if (entry.weak)
+            verb.parts.reset();
+        else if (auto own = partsByCore.find(verb.core); own != partsByCore.end())
             verb.parts = own->second;
         else if (!verb.prefix.empty())
             if (auto base = partsByCore.find(verb.base); base != partsByCore.end())

@@ -58,6 +58,9 @@ be~suchen      | nons | haben |     | to visit       |
 ver~stehen     | nons | haben |     | to understand  |
 ver~gessen     | nons | haben |     | to forget      | vergisst, vergaß, vergessen
 unter~halten   | nons | haben |     | to entertain   |
+über~nehmen    | nons | haben |     | to take over   |
+er~löschen     | nons | sein  |     | to go out      | erlischt, erlosch, erloschen
+schmieren      | nons | haben |     | to grease      |
 an+rufen       | sepa | haben |     | to phone       | ruft, rief, gerufen
 ab+fahren      | sepa | sein  |     | to depart      |
 an+er~kennen   | sepa | haben |     | to recognise   |
@@ -141,6 +144,8 @@ TEST(Conjugate, FiniteFormsOfTrickyVerbs) {
         {"lesen", "preterite", Du, "lasest"},
         {"kommen", "preterite", Wir, "kamen"},
         {"schreien", "preterite", Wir, "schrien"},
+        {"schreien", "subj2", Ich, "schriee"},
+        {"übernehmen", "subj2", Ich, "übernähme"},
         // Konjunktiv II from the preterite, with umlaut
         {"fahren", "subj2", Ich, "führe"},
         {"kommen", "subj2", Du, "kämest"},
@@ -210,6 +215,7 @@ TEST(Conjugate, ParticiplesWithAndWithoutGe) {
         {"sammeln", "gesammelt"},
         {"wandern", "gewandert"},
         {"studieren", "studiert"},
+        {"schmieren", "geschmiert"},
         {"besuchen", "besucht"},
         {"verstehen", "verstanden"},
         {"vergessen", "vergessen"},
@@ -250,6 +256,8 @@ TEST(Conjugate, Imperatives) {
         {"essen", "iss", "esst", "essen"},
         {"treten", "tritt", "tretet", "treten"},
         {"vergessen", "vergiss", "vergesst", "vergessen"},
+        {"übernehmen", "übernimm", "übernehmt", "übernehmen"},
+        {"erlöschen", "erlisch", "erlöscht", "erlöschen"},
         {"fahren", "fahr", "fahrt", "fahren"},
         {"laufen", "lauf", "lauft", "laufen"},
         {"halten", "halte", "haltet", "halten"},
