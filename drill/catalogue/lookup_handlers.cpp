@@ -1,8 +1,28 @@
 // The verb lookup by the first letters typed into the Alpha box.
 #include "window/form1.h"
 
+#include "catalogue/lookup.h"
+#include "window/text.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
 namespace drill {
 
-void TForm1::InitializeComboBoxes() {}
+void TForm1::InitializeComboBoxes() {
+    std::vector<std::string> entries = verbListEntries(verbLines); // the verb list's entries
+    int position = lookupPosition(entries, toAnsi(AlphaEdit->text()), ComboBox1->currentIndex(),
+                                  std::cref(lookupOrder));
+    {
+        // Selecting from code does not refill the sheet; the refill below does.
+        QSignalBlocker blockVerbs(ComboBox1);
+        ComboBox1->setCurrentIndex(position);
+    }
+    RefreshEBoxes();
+}
+
+void TForm1::setLookupLocale(const QLocale& locale) {
+    lookupOrder = LocaleOrder(locale);
+}
 
 } // namespace drill

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "catalogue/lookup_collation.h"
+#include "editing/selection_keeper.h"
 #include "sheet/sheet.h"
 #include "window/dialogs.h"
 #include "window/entry_box.h"
@@ -182,6 +184,15 @@ private:
     bool activated = false;
 
     // Lookup and editing
+public:
+    // The locale whose order the verb lookup follows (the learner's unless set).
+    void setLookupLocale(const QLocale& locale);
+
+private:
+    // The active sheet box or the Alpha box; none when no box is active.
+    EntryBox* activeEntryBox() const;
+    LocaleOrder lookupOrder;
+    SelectionKeeper selectionKeeper{*this};
 
     // Appearance
     int sheetFontSize = 10;

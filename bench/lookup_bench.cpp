@@ -1,0 +1,95 @@
+// The verb lookup on a large catalogue, with the locale comparison the window uses: the best
+// case (the first entry is typed) and the worst (typed text that sorts after every entry, so
+// that every entry is compared on all ten prefix lengths).
+//
+//   lookup_bench [--benchmark_filter=...]   (runs headless on the offscreen platform)
+#include "synthetic.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/lookup.h"
+#include "catalogue/lookup_collation.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr std::size_t kVerbs = 10000;
+
+const std::string& catalogueBytes() {
+    static const std::string bytes = bench::syntheticCatalogue(kVerbs);
+    return bytes;
+}
+
+// Typed text by case: 0 best, 1 a verb in the middle, 2 worst.
+std::string typed(std::int64_t which) {
+    if (which == 0) return bench::syntheticInfinitive(0);
+    if (which == 1) return bench::syntheticInfinitive(kVerbs / 2);
+    return "zzzzzzzzzz";
+}
+const char* label(std::int64_t which) {
+    return which == 0   ? "best: first verb"
+           : which == 1 ? "middle verb"
+                        : "worst: after every entry";
+}
+
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
+void BM_LookupPosition(benchmark::State& state) {
+    verbdata::LineFile verbLines;
+    verbLines.assign(catalogueBytes());
+    std::vector<std::string> entries = drill::verbListEntries(verbLines);
+    drill::LocaleOrder order(kGerman);
+    std::string text = typed(state.range(0));
+    int position = 0;
+    for (auto _ : state) {
+        position = drill::lookupPosition(entries, text, position, std::cref(order));
+        benchmark::DoNotOptimize(position);
+    }
+    state.SetLabel(label(state.range(0)));
+}
+BENCHMARK(BM_LookupPosition)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+struct QuietDialogs : drill::Dialogs {
+    void showError(const QString&) override {}
+    void showInformation(const QString&) override {}
+};
+
+// The whole handler on the real window: reading the entries and the Alpha box, the lookup,
+// the selection and the refill of the sheet.
+void BM_InitializeComboBoxes(benchmark::State& state) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QString::fromLatin1(drill::kDataFileName)));
+    file.open(QIODevice::WriteOnly);
+    file.write(catalogueBytes().data(), static_cast<qint64>(catalogueBytes().size()));
+    file.close();
+    QDir::setCurrent(folder.path());
+    drill::TForm1 form(std::make_unique<QuietDialogs>());
+    form.setLookupLocale(kGerman);
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    form.AlphaEdit->setText(QString::fromLatin1(typed(state.range(0))));
+    for (auto _ : state)
+        form.InitializeComboBoxes();
+    state.SetLabel(label(state.range(0)));
+    QDir::setCurrent(QDir::tempPath());
+}
+BENCHMARK(BM_InitializeComboBoxes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

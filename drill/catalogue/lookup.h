@@ -1,0 +1,36 @@
+// Finding a verb in the verb list by the first letters the learner typed.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace drill {
+
+// Only this many typed characters take part in the comparisons.
+constexpr std::size_t kLookupPrefixes = 10;
+
+// Orders two Windows-1252 texts: negative when the first sorts before the second, zero when they
+// sort alike, positive when it sorts after.
+using TextOrder = std::function<int(std::string_view, std::string_view)>;
+
+// The part of a verb list entry (a blank, then the infinitive) that typed letters are compared
+// with: the text after the leading blank, or after " sich " for a reflexive verb; at most
+// `length` characters.
+std::string_view lookupKey(std::string_view entry, std::size_t length);
+
+// The verb list position to select after looking up `typed`, the Alpha box text as typed.
+// `selected` is the position selected before (-1 for none); `order` is the comparison of the
+// learner's locale.
+//
+// The typed text, trimmed, is compared with every entry's key on its first 1 to 10 characters;
+// the first entry that each prefix length reaches (its typed characters do not sort after the
+// key's) is recorded, and the lookup lands on the last entry recorded. When the untrimmed typed
+// text is not part of the entry landed on, the selection moves one entry up, but never above the
+// first entry. With no entry reached the selection stays and the first entry is the one tested.
+// An empty list leaves the selection as it is.
+int lookupPosition(std::span<const std::string> entries, std::string_view typed, int selected,
+                   const TextOrder& order);
+
+} // namespace drill

@@ -1,0 +1,108 @@
+// Finding a verb by its first letters, with explicit orders in place of the locale's.
+#include "catalogue/lookup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace drill;
+
+namespace {
+
+int byteOrder(std::string_view a, std::string_view b) {
+    return a.compare(b);
+}
+
+// Orders texts by their last character only: an order in which a longer typed prefix can reach
+// an earlier entry than a shorter one.
+int lastCharacterOrder(std::string_view a, std::string_view b) {
+    if (a.empty() || b.empty()) return int(!a.empty()) - int(!b.empty());
+    return static_cast<unsigned char>(a.back()) - static_cast<unsigned char>(b.back());
+}
+
+const std::vector<std::string> kVerbs = {
+    " aalen",        // 0
+    " abcdefghijk",  // 1
+    " abcdefghijz",  // 2
+    " arbeiten",     // 3
+    " sich beeilen", // 4
+    " fahren",       // 5
+    " fallen",       // 6
+    " lernen",       // 7
+    " sich waschen", // 8
+    " zahlen",       // 9
+};
+
+struct Case {
+    const char* name;
+    std::string typed;
+    int selected;
+    int expected;
+    std::vector<std::string> entries = kVerbs;
+    int (*order)(std::string_view, std::string_view) = byteOrder;
+};
+
+class LookupCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LookupCases, SelectsTheExpectedEntry) {
+    const Case& c = GetParam();
+    EXPECT_EQ(lookupPosition(c.entries, c.typed, c.selected, c.order), c.expected);
+}
+
+const Case kCases[] = {
+    {"ListedInfinitive", "fahren", 0, 5},
+    {"FirstLettersOfAListedVerb", "fa", 0, 5},
+    {"LettersNoEntryBeginsWithLandBeforeTheirPlace", "fb", 0, 6},
+    {"LettersInsideTheEntryAfterTheirPlaceStayThere", "sich", 0, 8},
+    {"SortsAfterEveryEntryButSharesTheFirstLetter", "zz", 0, 8},
+    {"ReflexiveVerbWithoutSich", "waschen", 0, 8},
+    {"ReflexiveVerbFirstLetters", "bee", 9, 4},
+    {"OnlyTenTypedCharactersAreCompared", "abcdefghijm", 5, 0},
+    {"TrailingBlankEndsOneEntryBefore", "lernen ", 0, 6},
+    {"LeadingBlankIsPartOfTheEntryText", " fahren", 0, 5},
+    {"BlanksAndTabsAroundAreNotCompared", "\t lernen \t", 0, 6},
+    {"NothingFoundMovesUpFromTheSelection",
+     "\xfc"
+     "ben",
+     7, 6},
+    {"NothingFoundButInTheFirstEntryStays", "sich", 1, 1, {" sich anmelden", " sich beeilen"}},
+    {"NothingFoundOnTheFirstEntryKeepsIt", "\xfc", 0, 0},
+    {"NothingFoundWithNoSelectionSelectsTheFirst", "\xfc", -1, 0},
+    {"EmptyTextKeepsTheFirstEntry", "", 7, 0},
+    {"OnlyBlanksKeepTheFirstEntry", "   ", 7, 0},
+    {"BeforeTheFirstEntryAndNotPartOfItKeepsIt", "aa", 5, 0, {" fahren", " lernen"}},
+    {"CaseCountsInTheContainmentTest", "Lernen", 0, 6, kVerbs,
+     [](std::string_view a, std::string_view b) {
+         auto lower = [](std::string_view s) {
+             std::string out(s);
+             for (char& ch : out)
+                 ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+             return out;
+         };
+         return lower(a).compare(lower(b));
+     }},
+    {"LandsOnTheLastAssignmentNotTheLongestPrefix",
+     "ab",
+     0,
+     1,
+     {" !b", " cab"},
+     lastCharacterOrder},
+    {"EmptyListKeepsNoSelection", "fahren", -1, -1, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lookup, LookupCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LookupKey, SkipsTheBlankAndSichAndCutsToLength) {
+    EXPECT_EQ(lookupKey(" lernen", 3), "ler");
+    EXPECT_EQ(lookupKey(" sich waschen", 4), "wasc");
+    EXPECT_EQ(lookupKey(" sich", 4), "sich");          // no blank after "sich"
+    EXPECT_EQ(lookupKey(" sicher sein", 6), "sicher"); // "sich" must end in a blank
+    EXPECT_EQ(lookupKey(" sich ", 4), "");
+    EXPECT_EQ(lookupKey(" ab", 10), "ab");
+    EXPECT_EQ(lookupKey(" ", 3), "");
+    EXPECT_EQ(lookupKey("", 3), "");
+}
+
+} // namespace

@@ -1,0 +1,309 @@
+// Copy, Paste and the special characters on the real window, through the clipboard.
+#include "window/tests/window_fixture.h"
+
+#include "verbdata/testing/record_builder.h"
+
+#include <QClipboard>
+#include <QtTest>
+
+using namespace drill;
+using verbdata::testing::RecordSpec;
+
+namespace {
+
+// E5 to E8 on the left and E21 to E24 on the right are shown for the first tense.
+std::string oneVerb() {
+    RecordSpec lernen;
+    lernen.forms = {{{0, 5}, "lerne"}, {{0, 7}, "lernt"}, {{0, 21}, "lernen"}};
+    return verbdata::testing::dataFile({lernen});
+}
+
+QClipboard* clipboard() {
+    return QGuiApplication::clipboard();
+}
+
+// A click into the box (which enters it), then the caret put at `caret`.
+void clickInto(QLineEdit* box, int caret) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->setCursorPosition(caret);
+}
+
+void click(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QWidget* focus() {
+    return QApplication::focusWidget();
+}
+
+} // namespace
+
+class EditingWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        data = oneVerb();
+        started = std::make_unique<testing::StartedWindow>(&data);
+        form = started->form.get();
+        QVERIFY(started->exposed);
+        form->E[5]->setText(QStringLiteral("lerne"));
+        form->E[7]->setText(QStringLiteral("lernt"));
+        clipboard()->setText(QStringLiteral("before"));
+    }
+    void cleanup() { started.reset(); }
+
+    void copyThenPasteAtTheCaretOfAnotherBox();
+    void pasteRightAfterCopyChangesNothing();
+    void copyOfAnEmptyBoxKeepsTheClipboard();
+    void eitherButtonOfAPairServesEitherHalf();
+    void theAlphaBoxTakesPastesButGivesNoCopy();
+    void nothingIsActiveAfterARefill();
+    void pasteReplacesASelectionMadeBeforeTheClick_data();
+    void pasteReplacesASelectionMadeBeforeTheClick();
+    void clipboardWithoutTextInsertsNothing();
+    void characterButtonsInsertAndReturnTheCursor_data();
+    void characterButtonsInsertAndReturnTheCursor();
+    void specialCharacterAfterCopyReplacesTheWholeText();
+    void functionKeysInsertAtTheCaretWithAnyModifier_data();
+    void functionKeysInsertAtTheCaretWithAnyModifier();
+    void heldKeyInsertsOncePerRepeat();
+    void theClipboardKeepsTheCharacterForPaste();
+    void buttonsEnterTheBoxAgainButKeysDoNot();
+    void functionKeysInTheAlphaBox();
+    void aHiddenActiveBoxLeavesTheFocusWhereItIs();
+
+private:
+    std::string data;
+    std::unique_ptr<testing::StartedWindow> started;
+    TForm1* form = nullptr;
+};
+
+void EditingWindowTest::copyThenPasteAtTheCaretOfAnotherBox() {
+    clickInto(form->E[5], 2);
+    click(form->leftCopy);
+    QCOMPARE(clipboard()->text(), QStringLiteral("lerne"));
+    QCOMPARE(form->E[5]->selectedText(), QStringLiteral("lerne"));
+    QCOMPARE(focus(), form->leftCopy);
+
+    clickInto(form->E[7], 3);
+    click(form->leftPaste);
+    QCOMPARE(form->E[7]->text(), QStringLiteral("lerlernent"));
+    QCOMPARE(form->E[7]->cursorPosition(), 8);
+    QCOMPARE(focus(), form->leftPaste);
+    QCOMPARE(form->practiceState().activeBox, 7);
+}
+
+void EditingWindowTest::pasteRightAfterCopyChangesNothing() {
+    clickInto(form->E[5], 1);
+    click(form->leftCopy);
+    click(form->leftPaste);
+    QCOMPARE(form->E[5]->text(), QStringLiteral("lerne"));
+    QCOMPARE(form->E[5]->cursorPosition(), 5);
+}
+
+void EditingWindowTest::copyOfAnEmptyBoxKeepsTheClipboard() {
+    clickInto(form->E[6], 0);
+    click(form->rightCopy);
+    QCOMPARE(clipboard()->text(), QStringLiteral("before"));
+    click(form->rightPaste);
+    QCOMPARE(form->E[6]->text(), QStringLiteral("before"));
+}
+
+void EditingWindowTest::eitherButtonOfAPairServesEitherHalf() {
+    form->E[21]->setText(QStringLiteral("lernen"));
+    clickInto(form->E[21], 0);
+    click(form->leftCopy);
+    QCOMPARE(clipboard()->text(), QStringLiteral("lernen"));
+    clickInto(form->E[5], 5);
+    click(form->rightPaste);
+    QCOMPARE(form->E[5]->text(), QStringLiteral("lernelernen"));
+    click(form->btnUmlautaR);
+    QCOMPARE(form->E[5]->text(), QStringLiteral("lernelernen\u00e4"));
+    QCOMPARE(focus(), form->E[5]);
+}
+
+void EditingWindowTest::theAlphaBoxTakesPastesButGivesNoCopy() {
+    form->AlphaEdit->setText(QStringLiteral("fhren"));
+    clickInto(form->AlphaEdit, 1);
+    QCOMPARE(form->practiceState().activeBox, kAlphaBox);
+    click(form->leftCopy);
+    QCOMPARE(clipboard()->text(), QStringLiteral("before"));
+    QVERIFY(!form->AlphaEdit->hasSelectedText());
+    clipboard()->setText(QStringLiteral("a"));
+    click(form->leftPaste);
+    QCOMPARE(form->AlphaEdit->text(), QStringLiteral("fahren"));
+    QCOMPARE(form->AlphaEdit->cursorPosition(), 2);
+}
+
+void EditingWindowTest::nothingIsActiveAfterARefill() {
+    clickInto(form->E[5], 0);
+    form->ComboBox2->setCurrentIndex(1); // a refill: no sheet box is active now
+    QCOMPARE(form->practiceState().activeBox, kNoBox);
+    form->E[5]->setText(QStringLiteral("lerne"));
+    click(form->leftCopy);
+    click(form->leftPaste);
+    QCOMPARE(clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(form->E[5]->text(), QStringLiteral("lerne"));
+
+    // A special character still goes to the clipboard; the focus stays on the button.
+    click(form->btnUmlautu);
+    QCOMPARE(clipboard()->text(), QStringLiteral("\u00fc"));
+    QCOMPARE(form->E[5]->text(), QStringLiteral("lerne"));
+    QCOMPARE(focus(), form->btnUmlautu);
+
+    // An active Alpha box outlives the refill and still takes pastes.
+    clickInto(form->AlphaEdit, 0);
+    form->ComboBox2->setCurrentIndex(2);
+    click(form->leftPaste);
+    QCOMPARE(form->AlphaEdit->text(), QStringLiteral("\u00fc"));
+}
+
+void EditingWindowTest::pasteReplacesASelectionMadeBeforeTheClick_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::newRow("selected left to right") << 1 << 3;
+    QTest::newRow("selected right to left") << 4 << -3;
+}
+
+void EditingWindowTest::pasteReplacesASelectionMadeBeforeTheClick() {
+    QFETCH(int, start);
+    QFETCH(int, length);
+    clickInto(form->E[7], 0);
+    form->E[7]->setSelection(start, length); // "ern"
+    clipboard()->setText(QStringLiteral("ie"));
+    click(form->leftPaste);
+    QCOMPARE(form->E[7]->text(), QStringLiteral("liet"));
+    QCOMPARE(form->E[7]->cursorPosition(), 3);
+}
+
+void EditingWindowTest::clipboardWithoutTextInsertsNothing() {
+    clickInto(form->E[7], 0);
+    form->E[7]->setSelection(1, 3);
+    clipboard()->clear();
+    click(form->leftPaste);
+    QCOMPARE(form->E[7]->text(), QStringLiteral("lernt"));
+    QCOMPARE(form->E[7]->selectedText(), QStringLiteral("ern"));
+}
+
+void EditingWindowTest::characterButtonsInsertAndReturnTheCursor_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("character");
+    for (auto [name, character] : {std::pair{"btnUmlauta", u"\u00e4"},
+                                   {"btnUmlautaR", u"\u00e4"},
+                                   {"btnUmlauto", u"\u00f6"},
+                                   {"btnUmlautoR", u"\u00f6"},
+                                   {"btnUmlautu", u"\u00fc"},
+                                   {"btnUmlautuR", u"\u00fc"},
+                                   {"btnSzet", u"\u00df"},
+                                   {"btnSzetR", u"\u00df"}})
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf16(character);
+}
+
+// A selection made in the box is replaced; the caret then stands at the end of the text.
+void EditingWindowTest::characterButtonsInsertAndReturnTheCursor() {
+    QFETCH(QString, button);
+    QFETCH(QString, character);
+    clickInto(form->E[7], 0);
+    form->E[7]->setSelection(1, 3);
+    click(form->findChild<QPushButton*>(button));
+    QCOMPARE(form->E[7]->text(), QStringLiteral("l") + character + QStringLiteral("t"));
+    QCOMPARE(focus(), form->E[7]);
+    QVERIFY(!form->E[7]->hasSelectedText());
+    QCOMPARE(form->E[7]->cursorPosition(), 3);
+    QCOMPARE(clipboard()->text(), character);
+    QCOMPARE(form->practiceState().activeBox, 7);
+}
+
+void EditingWindowTest::specialCharacterAfterCopyReplacesTheWholeText() {
+    clickInto(form->E[5], 2);
+    click(form->leftCopy);
+    click(form->btnSzet);
+    QCOMPARE(form->E[5]->text(), QStringLiteral("\u00df"));
+}
+
+void EditingWindowTest::functionKeysInsertAtTheCaretWithAnyModifier_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("F5") << int(Qt::Key_F5) << Qt::KeyboardModifiers()
+                        << QStringLiteral("M\u00e4nner");
+    QTest::newRow("Alt+F5") << int(Qt::Key_F5) << Qt::KeyboardModifiers(Qt::AltModifier)
+                            << QStringLiteral("M\u00e4nner");
+    QTest::newRow("F6") << int(Qt::Key_F6) << Qt::KeyboardModifiers()
+                        << QStringLiteral("M\u00f6nner");
+    QTest::newRow("Ctrl+F7") << int(Qt::Key_F7) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                             << QStringLiteral("M\u00fcnner");
+    QTest::newRow("Shift+F8") << int(Qt::Key_F8) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                              << QStringLiteral("M\u00dfnner");
+    QTest::newRow("F4 does nothing")
+        << int(Qt::Key_F4) << Qt::KeyboardModifiers() << QStringLiteral("Mnner");
+}
+
+void EditingWindowTest::functionKeysInsertAtTheCaretWithAnyModifier() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, expected);
+    form->E[6]->setText(QStringLiteral("Mnner"));
+    clickInto(form->E[6], 1);
+    QTest::keyClick(form->E[6], Qt::Key(key), modifiers);
+    QCOMPARE(form->E[6]->text(), expected);
+    QCOMPARE(focus(), form->E[6]);
+    if (expected != QStringLiteral("Mnner")) QCOMPARE(form->E[6]->cursorPosition(), 6);
+}
+
+void EditingWindowTest::heldKeyInsertsOncePerRepeat() {
+    clickInto(form->E[6], 0);
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(form->E[6], &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F7, Qt::NoModifier);
+    QApplication::sendEvent(form->E[6], &release);
+    QCOMPARE(form->E[6]->text(), QStringLiteral("\u00fc\u00fc\u00fc"));
+}
+
+void EditingWindowTest::theClipboardKeepsTheCharacterForPaste() {
+    clickInto(form->E[7], 0);
+    QTest::keyClick(form->E[7], Qt::Key_F5);
+    click(form->leftPaste);
+    QCOMPARE(form->E[7]->text(), QStringLiteral("\u00e4lernt\u00e4"));
+}
+
+// A button takes the focus away and the cursor's return enters the box again, which empties the
+// reveal box and reloads the pool; a key leaves the focus in the box, which is not entered again.
+void EditingWindowTest::buttonsEnterTheBoxAgainButKeysDoNot() {
+    clickInto(form->E[5], 0);
+    QSignalSpy entered(form->E[5], &EntryBox::entered);
+    click(form->btnShowRand);
+    click(form->btnShowRand);
+    QCOMPARE(form->EdS4->text().size(), 2);
+    click(form->btnUmlauta);
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(form->EdS4->text(), QString());
+    QCOMPARE(form->practiceState().revealPool, std::string("lerne"));
+    QTest::keyClick(form->E[5], Qt::Key_F6);
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(form->E[5]->text(), QStringLiteral("\u00e4lerne\u00f6"));
+}
+
+void EditingWindowTest::functionKeysInTheAlphaBox() {
+    form->AlphaEdit->setText(QStringLiteral("mgen"));
+    clickInto(form->AlphaEdit, 1);
+    QTest::keyClick(form->AlphaEdit, Qt::Key_F6);
+    QCOMPARE(form->AlphaEdit->text(), QStringLiteral("m\u00f6gen"));
+    QCOMPARE(focus(), form->AlphaEdit);
+    QCOMPARE(form->AlphaEdit->cursorPosition(), 5);
+}
+
+void EditingWindowTest::aHiddenActiveBoxLeavesTheFocusWhereItIs() {
+    clickInto(form->E[5], 0);
+    click(form->btnTestAnswers);
+    form->E[5]->hide();
+    click(form->btnUmlauta);
+    QCOMPARE(focus(), form->btnUmlauta);
+    QCOMPARE(clipboard()->text(), QStringLiteral("\u00e4"));
+    QCOMPARE(form->practiceState().activeBox, 5);
+}
+
+QTEST_MAIN(EditingWindowTest)
+#include "editing_window_test.moc"
