@@ -1,0 +1,138 @@
+'use strict';
+// The decisions on the forms where the catalogue and the dictionary differ. Each decision
+// covers the disagreements its test accepts; audit.js lists every one of them under it in
+// AUDIT.md, and reports any disagreement that no decision covers.
+
+const tenseIs = (d, name) => d.title.startsWith(name);
+const verbIn = (d, verbs) => verbs.includes(d.verb);
+const modern = (form) => form.replace(/ß/g, 'ss');
+// The letters of a form with its particle put in front, in the new spelling ("abschlosst").
+const joined = (form) => modern(form.split(' ').reverse().join(''));
+
+const homographs = [
+    {
+        verbs: ['hängen', 'abhängen', 'zusammenhängen'],
+        reason: 'the catalogue has the strong intransitive verb (es hing, es hing ab "it depended", ' +
+            'es hing zusammen); the dictionary has only the weak transitive one (hängte, "to hang ' +
+            'something up"), which the catalogue lists as aufhängen.',
+    },
+    {
+        verbs: ['bereiten', 'vorbereiten', 'zubereiten'],
+        reason: 'the catalogue has the weak verb "to prepare" (bereitete, bereitet); the ' +
+            'dictionary has only the strong bereiten "to break in a horse" (beritt, beritten).',
+    },
+    {
+        verbs: ['bewegen'],
+        reason: 'the catalogue has the weak verb "to move" (bewegte, bewegt); the dictionary has ' +
+            'only the strong bewegen "to induce" (bewog, bewogen).',
+    },
+    {
+        verbs: ['erschrecken'],
+        reason: 'the catalogue has the strong intransitive verb "to be frightened" (erschrak, ist ' +
+            'erschrocken); the dictionary mixes it with the weak transitive "to frighten" ' +
+            '(erschreckte, erschreckt).',
+    },
+];
+
+const decisions = [
+    {
+        title: 'Strong preterite, du form after -s, -ß, -z, -x and -t',
+        decision: 'the catalogue keeps du lasest, du aßest, du hießest, du ließest, du tatest.',
+        reason: 'in the du form of the strong preterite current grammars insert -e- after a stem ' +
+            'ending in -s, -ß, -z or -x, and after -t or -d (du lasest, du saßest, du batest, du ' +
+            'tatest); the dictionary gives the contracted forms (du last, du saßt, du tatst), which ' +
+            'are colloquial.',
+        matches: (d) => tenseIs(d, 'Präteritum') && d.where === 'du' &&
+            ['st', 't'].some((ending) => joined(d.ours).replace(/est$/, ending) === joined(d.theirs)),
+    },
+    {
+        title: 'Konjunktiv II of brennen, kennen, nennen, rennen and their compounds',
+        decision: 'the catalogue gives brennte, kennte, erkennte, nennte, ernennte, rennte.',
+        reason: 'these mixed verbs form their Konjunktiv II from the present stem with weak endings ' +
+            '(ich kennte, ich nennte); the dictionary gives the indicative preterite (kannte, ' +
+            'nannte), which is not a Konjunktiv II form. For kennen itself the dictionary agrees.',
+        matches: (d) => tenseIs(d, 'Konjunktiv II') && /(brenn|kenn|nenn|renn)te/.test(d.ours) &&
+            /(brann|kann|nann|rann)te/.test(d.theirs),
+    },
+    {
+        title: 'Konjunktiv II with ü of sterben, verderben, werben and werfen',
+        decision: 'the catalogue gives stürbe, verdürbe, würbe, bewürbe, erwürbe, würfe, entwürfe.',
+        reason: 'the Konjunktiv II of these verbs is formed with ü; forms with ä (stärbe, wärfe, ' +
+            'wärbe) are not standard.',
+        matches: (d) => tenseIs(d, 'Konjunktiv II') && modern(d.ours).replace(/ü/g, 'ä') === modern(d.theirs),
+    },
+    {
+        title: 'Konjunktiv II of gedenken',
+        decision: 'the catalogue gives gedächte.',
+        reason: 'like denken (dächte), gedenken forms its Konjunktiv II with umlaut; the ' +
+            'dictionary gives the indicative preterite gedachte.',
+        matches: (d) => tenseIs(d, 'Konjunktiv II') && d.verb === 'gedenken',
+    },
+    {
+        title: 'Dated strong forms of backen and melken',
+        decision: 'the catalogue gives backte, backte (Konjunktiv II), melkte, melkt, melk.',
+        reason: 'current usage conjugates backen and melken weakly outside the participle ' +
+            '(backte, gebacken; melkte, gemolken); buk, büke, molk, mölke, milkt are dated.',
+        matches: (d) => verbIn(d, ['backen', 'melken']),
+    },
+    {
+        title: 'Staub saugen',
+        decision: 'the catalogue gives saugte Staub, Staub gesaugt.',
+        reason: 'saugen in the sense of vacuuming is weak; the dictionary gives the strong forms ' +
+            'of saugen "to suck" (sog, söge).',
+        matches: (d) => d.verb === 'Staub saugen',
+    },
+    {
+        title: 'Konjunktiv I plural of tun',
+        decision: 'the catalogue gives wir tuen, sie tuen.',
+        reason: 'the Konjunktiv I adds -en to the stem tu- (wir tuen, ihr tuet), as the dictionary ' +
+            'itself does for ihr; tun is the indicative.',
+        matches: (d) => d.verb === 'tun' && tenseIs(d, 'Konjunktiv I'),
+    },
+    {
+        title: 'Konjunktiv I of bügeln',
+        decision: 'the catalogue gives du bügelst, ihr bügelt.',
+        reason: 'the catalogue forms the Konjunktiv I of every -eln verb alike (du sammelst, du ' +
+            'handelst), as the dictionary does for all other -eln verbs checked; for bügeln alone it ' +
+            'gives the contracted büglest, büglet.',
+        matches: (d) => d.verb === 'bügeln' && tenseIs(d, 'Konjunktiv I'),
+    },
+    {
+        title: 'du form of rutschen',
+        decision: 'the catalogue gives du rutschst.',
+        reason: 'stems in -sch take the full ending -st in the du form (du wäschst, du rutschst), ' +
+            'as the dictionary does for waschen; rutscht is a contraction.',
+        matches: (d) => d.verb === 'rutschen',
+    },
+    {
+        title: 'Present of gebären',
+        decision: 'the catalogue gives du gebierst, sie gebiert and the imperative gebier.',
+        reason: 'the forms with ie are the traditional standard forms that dictionaries give first; ' +
+            'gebärst, gebärt, gebäre are also allowed now.',
+        matches: (d) => d.verb === 'gebären',
+    },
+    {
+        title: 'Imperatives with the vowel change and -e after -t',
+        decision: 'the catalogue gives birst (bersten), gilt (gelten), übertriff (übertreffen) and ' +
+            'schreite (schreiten).',
+        reason: 'verbs that change e to i in the du form keep the change and take no -e in the ' +
+            'imperative (birst, gilt, übertriff, like lies, nimm, triff); stems in -t take the -e ' +
+            '(schreite, like arbeite, reite).',
+        matches: (d) => tenseIs(d, 'Imperativ du') &&
+            verbIn(d, ['bersten', 'gelten', 'übertreffen', 'schreiten']),
+    },
+    {
+        title: 'Faults of the dictionary',
+        decision: 'the catalogue keeps its forms.',
+        reason: 'the dictionary\'s forms here are not German forms of the verb: Konjunktiv I "sie ' +
+            'dürfet" (the ihr ending on the plural), imperative "anwendt" for "wendet an", preterite ' +
+            '"verzeihtest" (a weak form of the strong verzeihen), Konjunktiv II "gewönnst, gewönnt" ' +
+            '(the -e- of the Konjunktiv II dropped).',
+        matches: (d) => (d.verb === 'dürfen' && tenseIs(d, 'Konjunktiv I')) ||
+            (d.verb === 'anwenden' && tenseIs(d, 'Imperativ')) ||
+            (d.verb === 'verzeihen' && tenseIs(d, 'Präteritum')) ||
+            (d.verb === 'gewinnen' && tenseIs(d, 'Konjunktiv II')),
+    },
+];
+
+module.exports = { decisions, homographs };
