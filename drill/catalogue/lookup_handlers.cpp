@@ -10,7 +10,8 @@
 namespace drill {
 
 void TForm1::InitializeComboBoxes() {
-    std::vector<std::string> entries = verbListEntries(verbLines); // the verb list's entries
+    // The verb list was filled with exactly these entries, in this order.
+    std::vector<std::string> entries = verbListEntries(verbLines);
     int position = lookupPosition(entries, toAnsi(AlphaEdit->text()), ComboBox1->currentIndex(),
                                   std::cref(lookupOrder));
     {
