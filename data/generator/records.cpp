@@ -262,8 +262,7 @@ std::string toWindows1252(std::string_view utf8) {
         }
         if (code >= 0x80 && code < 0xA0) code = 0x100; // C1 controls: not text here
         if (code > 0xFF)
-            throw std::runtime_error("a character that Windows-1252 cannot hold at byte " +
-                                     std::to_string(i));
+            throw std::runtime_error("a character outside Latin-1 at byte " + std::to_string(i));
         out += static_cast<char>(code);
         i += length;
     }

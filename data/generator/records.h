@@ -20,8 +20,8 @@ std::string sortKey(std::string_view listed);
 // The whole data file: the verbs sorted, every line ended by CR LF, Windows-1252 bytes.
 std::string catalogueBytes(std::vector<Verb> verbs);
 
-// Converts UTF-8 text to Windows-1252; throws std::runtime_error on malformed UTF-8 or on a
-// character that Windows-1252 cannot hold.
+// Converts UTF-8 text to Windows-1252 bytes; throws std::runtime_error on malformed UTF-8 or on
+// a character outside the Latin-1 part of Windows-1252 (the letters that German needs).
 std::string toWindows1252(std::string_view utf8);
 
 } // namespace verbgen

@@ -1,9 +1,189 @@
+// The records as the programs read them: labels and codes, header lines, one word per box in
+// the columns of each kind, the imperative row, the order of the catalogue and its bytes.
 #include "records.h"
+#include "source.h"
+#include "verbdata/format.h"
+#include "verbdata/lines.h"
 
 #include <gtest/gtest.h>
 
-using namespace verbgen;
+#include <map>
 
-TEST(Records, PlaceholderToBeReplaced) {
-    SUCCEED();
+using namespace verbgen;
+using verbdata::RecordKind;
+
+namespace {
+
+constexpr const char* kSource = R"(
+rufen          | nons | haben |     | to call             | ruft, rief, gerufen
+an+rufen       | sepa | haben |     | to phone            |
+fahren         | nons | sein  |     | to travel           | fährt, fuhr, gefahren
+Rad fahren     | duo  | sein  |     | to cycle            |
+sich waschen   | refl | haben | acc | to wash (oneself)   | wäscht, wusch, gewaschen
+sich an+ziehen | refl | haben | acc | to get dressed      | zieht, zog, gezogen
+sich vor+stellen | refl | haben | dat | to imagine      |
+lernen         | nons | haben |     | to learn            |
+können         | nons | haben |     | can                 | kann, konnte, gekonnt
+senden         | nons | haben |     | to send             | sendet, sandte/sendete, gesandt/gesendet, sendete
+)";
+
+const std::map<std::string, std::vector<std::string>>& records() {
+    static const std::map<std::string, std::vector<std::string>> all = [] {
+        std::map<std::string, std::vector<std::string>> map;
+        for (const Verb& verb : parseSource(kSource))
+            map[verb.listed] = recordLines(verb);
+        return map;
+    }();
+    return all;
+}
+
+// The value of sheet box `box` in tense `tense` of a record, read as the drill reads it.
+std::string boxValue(const std::vector<std::string>& lines, int tense, int box) {
+    RecordKind kind = *verbdata::recordKindFromChar(lines[0]);
+    const verbdata::TenseBlock& block = verbdata::tenseBlockOf(kind, tense);
+    for (std::size_t i = 0; i < block.boxes.size(); ++i)
+        if (block.boxes[i] == box)
+            return std::string(verbdata::trimmed(verbdata::lineValue(lines[block.formLine(i)])));
+    return "(no line)";
+}
+
+} // namespace
+
+TEST(Records, EveryRecordHas395LabelledLinesWithItsCodes) {
+    const std::map<std::string, std::array<std::string, 3>> codes = {
+        {"rufen", {"nons", "s", "1"}},      {"anrufen", {"sepa", "s", "1"}},
+        {"Rad fahren", {"duo ", "s", "1"}}, {"sich waschen", {"refl", "s", "1"}},
+        {"lernen", {"nons", "w", "1"}},     {"können", {"nons", "d", "1"}},
+        {"senden", {"nons", "m", "2"}},
+    };
+    for (const auto& [listed, code] : codes) {
+        const std::vector<std::string>& lines = records().at(listed);
+        ASSERT_EQ(lines.size(), 395u) << listed;
+        for (const std::string& line : lines)
+            EXPECT_GE(line.size(), 30u) << listed;
+        EXPECT_EQ(lines[0].substr(0, 4), code[0]) << listed;
+        EXPECT_EQ(lines[1].substr(0, 1), code[1]) << listed;
+        EXPECT_EQ(lines[2].substr(0, 1), code[2]) << listed;
+        EXPECT_EQ(verbdata::lineValue(lines[0]), listed);
+        RecordKind kind = *verbdata::recordKindFromCode(lines[0]);
+        for (int tense = 0; tense < verbdata::kTenseCount; ++tense) {
+            int start = verbdata::tenseBlockOf(kind, tense).startLine;
+            EXPECT_EQ(verbdata::lineValue(lines[start]), listed) << listed << tense;
+            EXPECT_EQ(verbdata::lineValue(lines[start + 1]),
+                      verbdata::lineValue(records().at(listed)[2]));
+        }
+    }
+    EXPECT_EQ(verbdata::lineValue(records().at("sich waschen")[2]), "to wash (oneself)");
+    // Lines after the last block of the shorter kinds are filler without a value.
+    EXPECT_EQ(verbdata::lineValue(records().at("rufen")[250]), "");
+    EXPECT_EQ(verbdata::lineValue(records().at("rufen")[394]), "");
+}
+
+TEST(Records, WordsGoInTheColumnsOfTheirKind) {
+    struct Case {
+        const char* verb;
+        int tense;
+        int box;
+        const char* value;
+    };
+    const Case cases[] = {
+        // nons: c2 finite verb; c1 auxiliary and c3 participle; c4 haben/sein
+        {"rufen", 0, 5, "rufe"},
+        {"rufen", 0, 7, "rufen"}, // formal Sie
+        {"rufen", 0, 24, "rufen"},
+        {"fahren", 3, 4, "ist"},
+        {"fahren", 3, 12, "gefahren"},
+        {"fahren", 5, 16, "sein"},
+        {"fahren", 9, 2, "wärst"},
+        {"fahren", 13, 17, "würden"},
+        // sepa: particle in c4 of the simple tenses, joined in the compound ones
+        {"anrufen", 0, 6, "rufst"},
+        {"anrufen", 0, 14, "an"},
+        {"anrufen", 2, 9, "anrufen"},
+        {"anrufen", 3, 25, "angerufen"},
+        {"anrufen", 12, 30, "haben"},
+        // refl: pronoun in c3 of the simple tenses, c2 of the compound ones
+        {"sich waschen", 0, 10, "dich"},
+        {"sich waschen", 0, 14, ""},
+        {"sich waschen", 1, 6, "wuschst"},
+        {"sich waschen", 3, 5, "mich"},
+        {"sich waschen", 3, 23, "sich"},
+        {"sich anziehen", 0, 16, "an"},
+        {"sich anziehen", 4, 9, "angezogen"},
+        {"sich vorstellen", 0, 9, "mir"},
+        {"sich vorstellen", 8, 22, "euch"},
+        // duo: first word in c4 of the simple tenses, c2 of the compound ones
+        {"Rad fahren", 0, 13, "Rad"},
+        {"Rad fahren", 0, 8, "fährt"},
+        {"Rad fahren", 3, 5, "Rad"},
+        {"Rad fahren", 5, 13, "sein"},
+        // the variant shown is the first participle
+        {"senden", 3, 9, "gesandt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(boxValue(records().at(c.verb), c.tense, c.box), c.value)
+            << c.verb << " tense " << c.tense << " E" << c.box;
+}
+
+TEST(Records, ImperativeRow) {
+    struct Case {
+        const char* verb;
+        std::array<const char*, 4> boxes;
+    };
+    const Case cases[] = {
+        {"lernen", {"lern", "lernt", "lernen", "(no line)"}},
+        {"anrufen", {"ruf an", "ruft an", "rufen", "an"}},
+        {"sich waschen", {"wasch dich", "wascht euch", "waschen", "sich"}},
+        {"sich anziehen", {"zieh dich an", "zieht euch an", "ziehen", "sich an"}},
+        {"sich vorstellen", {"stell dir vor", "stellt euch vor", "stellen", "sich vor"}},
+        {"Rad fahren", {"fahr Rad", "fahrt Rad", "fahren", "Rad"}},
+        {"können", {"", "", "", "(no line)"}},
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(boxValue(records().at(c.verb), 14, 33 + i), c.boxes[i]) << c.verb << i;
+}
+
+TEST(Records, SortKeyFoldsCaseUmlautsAndSich) {
+    EXPECT_EQ(sortKey("sich Ärgern"), "argern");
+    EXPECT_EQ(sortKey("Rad fahren"), "rad fahren");
+    EXPECT_EQ(sortKey("grüßen"), "grussen");
+    EXPECT_LT(sortKey("Rad fahren"), sortKey("radeln"));
+    EXPECT_LT(sortKey("arbeiten"), sortKey("sich ärgern"));
+    EXPECT_LT(sortKey("sich ärgern"), sortKey("atmen"));
+}
+
+TEST(Records, CatalogueIsSortedWindows1252WithCrLf) {
+    std::string bytes = catalogueBytes(parseSource(R"(
+zählen         | nons | haben |     | to count   |
+zahlen         | nons | haben |     | to pay     |
+radeln         | nons | sein  |     | to cycle   |
+Rad fahren     | duo  | sein  |     | to cycle   | fährt, fuhr, gefahren
+sich ärgern    | refl | haben | acc | to be annoyed |
+arbeiten       | nons | haben |     | to work    |
+)"));
+    std::vector<std::string_view> lines = verbdata::splitLines(bytes);
+    ASSERT_EQ(lines.size(), 6u * 395u);
+    std::vector<std::string_view> order;
+    for (std::size_t k = 0; k < 6; ++k)
+        order.push_back(verbdata::lineValue(lines[k * 395]));
+    EXPECT_EQ(order, (std::vector<std::string_view>{"arbeiten", "sich \xE4rgern", "Rad fahren",
+                                                    "radeln", "zahlen", "z\xE4hlen"}));
+    EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n') {
+            ++breaks;
+            EXPECT_EQ(bytes[i - 1], '\r');
+        }
+    EXPECT_EQ(breaks, lines.size());
+}
+
+TEST(Records, Windows1252Conversion) {
+    EXPECT_EQ(toWindows1252("Grüße, Bär, Öl"), "Gr\xFC\xDF"
+                                               "e, B\xE4r, \xD6l");
+    EXPECT_THROW(toWindows1252("5 €"), std::runtime_error);
+    EXPECT_THROW(toWindows1252("\xC3"), std::runtime_error);
+    EXPECT_THROW(toWindows1252("\xA4"), std::runtime_error);
 }

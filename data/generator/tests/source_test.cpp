@@ -1,9 +1,155 @@
+// Reading the verb list: the marks that give a verb its structure, where its principal parts
+// come from, the type and variant count it gets, and the faults the reader refuses.
 #include "source.h"
 
 #include <gtest/gtest.h>
 
-using namespace verbgen;
+#include <string>
 
-TEST(Source, PlaceholderToBeReplaced) {
-    SUCCEED();
+using namespace verbgen;
+using verbdata::RecordKind;
+
+namespace {
+
+Verb only(const std::string& source) {
+    std::vector<Verb> verbs = parseSource(source);
+    EXPECT_EQ(verbs.size(), 1u);
+    return verbs.empty() ? Verb{} : verbs.front();
+}
+
+const Verb& find(const std::vector<Verb>& verbs, const std::string& listed) {
+    for (const Verb& verb : verbs)
+        if (verb.listed == listed) return verb;
+    throw std::runtime_error("not listed: " + listed);
+}
+
+} // namespace
+
+TEST(Source, MarksGiveTheStructureAndTheListedForm) {
+    struct Case {
+        const char* line;
+        const char* listed;
+        RecordKind kind;
+        const char* word;
+        const char* particle;
+        const char* prefix;
+        const char* core;
+    };
+    const Case cases[] = {
+        {"lernen | nons | haben | | to learn", "lernen", RecordKind::Nons, "", "", "", "lernen"},
+        {"an+rufen | sepa | haben | | to phone", "anrufen", RecordKind::Sepa, "", "an", "",
+         "rufen"},
+        {"sich an+ziehen | refl | haben | acc | to dress", "sich anziehen", RecordKind::Refl, "",
+         "an", "", "ziehen"},
+        {"an+er~kennen | sepa | haben | | to acknowledge", "anerkennen", RecordKind::Sepa, "", "an",
+         "er", "erkennen"},
+        {"miss~ver~stehen | nons | haben | | to misunderstand", "missverstehen", RecordKind::Nons,
+         "", "", "missver", "missverstehen"},
+        {"Rad fahren | duo | sein | | to cycle", "Rad fahren", RecordKind::Duo, "Rad", "", "",
+         "fahren"},
+        {"spazieren gehen | duo | sein | | to go for a walk", "spazieren gehen", RecordKind::Duo,
+         "spazieren", "", "", "gehen"},
+    };
+    for (const Case& c : cases) {
+        Verb verb = only(c.line);
+        EXPECT_EQ(verb.listed, c.listed) << c.line;
+        EXPECT_EQ(verb.kind, c.kind) << c.line;
+        EXPECT_EQ(verb.word, c.word) << c.line;
+        EXPECT_EQ(verb.particle, c.particle) << c.line;
+        EXPECT_EQ(verb.prefix, c.prefix) << c.line;
+        EXPECT_EQ(verb.core, c.core) << c.line;
+    }
+}
+
+TEST(Source, ColumnsGiveAuxiliaryCaseAndMeaning) {
+    Verb verb = only("  sich vor+stellen | refl | haben | dat | to imagine  ");
+    EXPECT_EQ(verb.auxiliary, Auxiliary::Haben);
+    EXPECT_EQ(verb.pronoun, PronounCase::Dative);
+    EXPECT_EQ(verb.meaning, "to imagine");
+    EXPECT_EQ(only("gehen | nons | sein | | to go | geht, ging, gegangen").auxiliary,
+              Auxiliary::Sein);
+    EXPECT_EQ(only("sich freuen | refl | haben | acc | to be glad").pronoun,
+              PronounCase::Accusative);
+}
+
+TEST(Source, PartsComeFromTheLineTheSameVerbOrTheBaseVerb) {
+    const std::vector<Verb> verbs = parseSource(R"(
+# comment lines and blank lines are skipped
+
+stehen       | nons | haben | | to stand      | steht, stand, gestanden, stünde/stände
+ver~stehen   | nons | haben | | to understand |
+auf+stehen   | sepa | sein  | | to get up     |
+hängen       | nons | haben | | to hang       | hängt, hing, gehangen
+auf+hängen   | sepa | haben | | to hang up    | weak
+be~reiten    | nons | haben | | to prepare    | weak
+vor+be~reiten | sepa | haben | | to prepare   | weak
+be~suchen    | nons | haben | | to visit      |
+senden       | nons | haben | | to send       | sendet, sandte/sendete, gesandt/gesendet, sendete
+)");
+    const Verb& verstehen = find(verbs, "verstehen");
+    ASSERT_TRUE(verstehen.parts);
+    EXPECT_EQ(verstehen.parts->preterite, "verstand");
+    EXPECT_EQ(verstehen.parts->participle, "verstanden");
+    EXPECT_EQ(verstehen.parts->subjunctive2, "verstünde");
+    EXPECT_EQ(find(verbs, "aufstehen").parts->participle, "gestanden");
+    EXPECT_FALSE(find(verbs, "aufhängen").parts);
+    EXPECT_FALSE(find(verbs, "bereiten").parts);
+    EXPECT_FALSE(find(verbs, "vorbereiten").parts);
+    EXPECT_FALSE(find(verbs, "besuchen").parts);
+    const Verb& senden = find(verbs, "senden");
+    EXPECT_EQ(senden.parts->preterite, "sandte");
+    EXPECT_EQ(senden.parts->participle, "gesandt");
+    EXPECT_EQ(senden.parts->participleForms, 2);
+}
+
+TEST(Source, TypeFollowsTheBaseVerbAndTheParts) {
+    const std::vector<Verb> verbs = parseSource(R"(
+lernen        | nons | haben | | to learn      |
+an+rufen      | sepa | haben | | to phone      | ruft, rief, gerufen
+bringen       | nons | haben | | to bring      | bringt, brachte, gebracht
+backen        | nons | haben | | to bake       | backt, backte, gebacken
+haben         | nons | haben | | to have       | hat, hatte, gehabt
+vor+haben     | sepa | haben | | to intend     |
+Angst haben   | duo  | haben | | to be afraid  |
+können        | nons | haben | | can           | kann, konnte, gekonnt
+wissen        | nons | haben | | to know       | weiß, wusste, gewusst
+posaunen      | nons | haben | | to trumpet    | posaunt, posaunte, posaunt
+)");
+    const std::pair<const char*, char> cases[] = {
+        {"lernen", 'w'}, {"anrufen", 's'},  {"bringen", 'm'},     {"backen", 's'},
+        {"haben", 'i'},  {"vorhaben", 'i'}, {"Angst haben", 'i'}, {"können", 'd'},
+        {"wissen", 'm'}, {"posaunen", 'w'},
+    };
+    for (const auto& [listed, code] : cases)
+        EXPECT_EQ(typeCode(find(verbs, listed).type), code) << listed;
+}
+
+TEST(Source, FaultsNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"lernen | nons | haben | | to learn\nlernen | nons | haben | | to learn again",
+         "line 2: \"lernen\" is listed twice"},
+        {"waschen | nons | haben | | to wash\nsich waschen | refl | haben | acc | to wash",
+         "line 2: \"waschen\" is listed twice"},
+        {"an+rufen | nons | haben | | to phone", "line 1: the kind \"nons\""},
+        {"lernen | nons | werden | | to learn", "line 1: the auxiliary must be haben or sein"},
+        {"sich freuen | refl | haben | | to be glad", "line 1: a pronoun case"},
+        {"lernen | nons | haben | acc | to learn", "line 1: a pronoun case"},
+        {"sich freuen | refl | haben | gen | to be glad", "line 1: the pronoun case must be"},
+        {"lernen | nons | haben | |", "line 1: the English meaning is missing"},
+        {"lernen | nons | haben", "line 1: 5 or 6 columns expected"},
+        {"geben | nons | haben | | to give | gibt, gab", "line 1: the principal parts need"},
+        {"geben | nons | haben | | to give | gibt, , gegeben", "line 1: an empty principal part"},
+        {"\n\ngeben | nons | haben | | to give | gibt, gab, gegeben\n"
+         "an+geben | sepa | haben | | to state | gibt, gob, gegeben",
+         "line 4: other principal parts of \"geben\""},
+        {"Rad+fahren x | duo | sein | | to cycle", "line 1: the verb \"Rad+fahren x\""},
+    };
+    for (const auto& [source, message] : cases) {
+        try {
+            parseSource(source);
+            ADD_FAILURE() << "accepted: " << source;
+        } catch (const SourceError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
 }
