@@ -162,50 +162,68 @@ std::string umlauted(const std::string& form, std::size_t from) {
     return form;
 }
 
+namespace {
+
+// The present, with the stem change of du and er/sie/es that the parts show.
+struct Present {
+    Paradigm forms;
+    std::string changed;           // the changed stem of du and er (fähr, lies, nimm, hält)
+    bool preteritePresent = false; // kann, weiß: ich and er alike, no -t
+};
+
+Present presentOf(const Verb& verb, const Stem& s) {
+    Present p;
+    p.forms = {s.firstPerson(), s.withSt(), s.withT(), s.infinitive, s.withT(), s.infinitive};
+    if (!verb.parts) return p;
+    const std::string& third = verb.parts->thirdPerson;
+    if (!endsWith(third, "t")) { // kann, darf, weiß: du adds -st
+        p.preteritePresent = true;
+        p.forms[Ich] = p.forms[Er] = third;
+        p.forms[Du] = third + (isSibilant(third) ? "t" : "st");
+    } else if (third != p.forms[Er]) { // er hält, er lädt, er liest
+        p.changed = endsWith(s.stem, "t") ? third : withoutSuffix(third, 1);
+        p.forms[Er] = third;
+        p.forms[Du] = endsWith(p.changed, "st") ? p.changed
+                      : isSibilant(p.changed)   ? p.changed + "t"
+                                                : p.changed + "st";
+    }
+    return p;
+}
+
+std::string participleOf(const Verb& verb, const Stem& s) {
+    if (verb.parts) return verb.particle + verb.parts->participle;
+    bool noGe = !verb.prefix.empty() || isIerenVerb(verb.core); // besucht, studiert
+    return verb.particle + (noGe ? "" : "ge") + s.withT();
+}
+
+// The du imperative: verbs that change e (or ö) to i or ie keep the change (lies, nimm,
+// erlisch); the others take the stem of the infinitive (fahr, lauf).
+std::string imperativeDuOf(const Verb& verb, const Stem& s, const Present& p) {
+    std::size_t from = verb.prefix.size();
+    std::string_view changed = p.changed.empty() ? "" : std::string_view(p.changed).substr(from);
+    bool eToI = !changed.empty() && !hasUmlaut(changed) && contains(changed, "i") &&
+                !contains(std::string_view(s.stem).substr(from), "i");
+    if (eToI) return p.changed;
+    if (p.preteritePresent) return s.stem + "e"; // wisse
+    return plainImperative(s);
+}
+
+} // namespace
+
 Conjugation conjugate(const Verb& verb) {
     Conjugation c;
     const Stem s(verb.core);
-    c.infinitive = verb.particle + verb.core;
-
-    // Present: regular endings, then the stem change of du and er/sie/es from the parts.
-    c.present = {s.firstPerson(), s.withSt(), s.withT(), s.infinitive, s.withT(), s.infinitive};
-    std::string changed; // the changed present stem of du and er (fähr, lies, nimm, hält)
-    bool preteritePresent = false;
-    if (verb.parts) {
-        const std::string& third = verb.parts->thirdPerson;
-        if (!endsWith(third, "t")) { // kann, darf, weiß: ich and er alike, du adds -st
-            preteritePresent = true;
-            c.present[Ich] = c.present[Er] = third;
-            c.present[Du] = third + (isSibilant(third) ? "t" : "st");
-        } else if (third != c.present[Er]) {
-            changed = endsWith(s.stem, "t") ? third : withoutSuffix(third, 1);
-            c.present[Er] = third;
-            c.present[Du] = endsWith(changed, "st") ? changed
-                            : isSibilant(changed)   ? changed + "t"
-                                                    : changed + "st";
-        }
-    }
-
+    const Present present = presentOf(verb, s);
     std::string preterite = verb.parts ? verb.parts->preterite : weakPreterite(verb.core);
+
+    c.infinitive = verb.particle + verb.core;
+    c.present = present.forms;
     c.preterite = preteriteParadigm(preterite);
     c.subjunctive1 = subjunctive1Paradigm(s);
     c.subjunctive2 = eParadigm(subjunctive2Form(verb, preterite));
-
-    if (verb.parts) {
-        c.participle = verb.parts->participle;
-    } else {
-        bool noGe = !verb.prefix.empty() || isIerenVerb(verb.core);
-        c.participle = (noGe ? "" : "ge") + s.withT();
-    }
-    c.participle = verb.particle + c.participle;
-
-    if (verb.type != VerbType::Modal) {
-        // Verbs that change e (or ö) to i or ie keep the change: lies, nimm, erlisch.
-        std::size_t from = verb.prefix.size();
-        bool eToI = !changed.empty() && !hasUmlaut(std::string_view(changed).substr(from)) &&
-                    contains(std::string_view(changed).substr(from), "i") &&
-                    !contains(std::string_view(s.stem).substr(from), "i");
-        c.imperativeDu = eToI ? changed : preteritePresent ? s.stem + "e" : plainImperative(s);
+    c.participle = participleOf(verb, s);
+    if (verb.type != VerbType::Modal) { // modals have no imperative
+        c.imperativeDu = imperativeDuOf(verb, s, present);
         c.imperativeIhr = c.present[Ihr];
         c.imperativeSie = c.present[Sie];
     }

@@ -153,6 +153,30 @@ std::string formTag(RecordKind kind, int tense, int box) {
            " E" + std::to_string(box);
 }
 
+// headerLine1 (the infinitive) and headerLine2 (the meaning) of a tense; the labels of
+// tense 0 start with the type code and the variant count.
+std::array<std::string, 2> headerLines(const Verb& verb, int tense) {
+    std::string tag = kTenseTags[static_cast<std::size_t>(tense)];
+    if (tense == 0) {
+        int variants = verb.parts ? verb.parts->participleForms : 1;
+        return {verbdata::makeLine(
+                    std::string(1, typeCode(verb.type)) + " type, " + tag + " head 1", verb.listed),
+                verbdata::makeLine(std::to_string(variants) + " variants, " + tag + " head 2",
+                                   verb.meaning)};
+    }
+    std::string kind(verbdata::recordKindCode(verb.kind));
+    return {verbdata::makeLine(kind + " " + padded(tag, 16) + " head 1", verb.listed),
+            verbdata::makeLine(kind + " " + padded(tag, 16) + " head 2", verb.meaning)};
+}
+
+// The word (or, in the imperative row, words) of one sheet box in one tense.
+std::string boxWord(const Verb& verb, const Conjugation& c, int tense, int box) {
+    if (box > 32) return imperativeBoxes(verb, c)[static_cast<std::size_t>(box - 33)];
+    auto row = static_cast<std::size_t>((box - 1) % 4 + (box > 16 ? 4 : 0));
+    auto column = static_cast<std::size_t>(((box - 1) % 16) / 4);
+    return rowColumns(verb, tenseWords(tense, verb, c), kRowPerson[row])[column];
+}
+
 std::size_t utf8Length(unsigned char lead) {
     return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
 }
@@ -166,40 +190,11 @@ std::vector<std::string> recordLines(const Verb& verb) {
     lines.reserve(verbdata::kRecordLines);
     lines.push_back(verbdata::makeLine(kind + " infinitive", verb.listed));
     for (int tense = 0; tense < verbdata::kTenseCount; ++tense) {
-        const verbdata::TenseBlock& block = verbdata::tenseBlockOf(verb.kind, tense);
-        std::string tag = kTenseTags[static_cast<std::size_t>(tense)];
-        if (tense == 0) {
-            lines.push_back(verbdata::makeLine(
-                std::string(1, typeCode(verb.type)) + " type, " + tag + " head 1", verb.listed));
+        for (const std::string& line : headerLines(verb, tense))
+            lines.push_back(line);
+        for (int box : verbdata::tenseBlockOf(verb.kind, tense).boxes)
             lines.push_back(
-                verbdata::makeLine(std::to_string(verb.parts ? verb.parts->participleForms : 1) +
-                                       " variants, " + tag + " head 2",
-                                   verb.meaning));
-        } else {
-            lines.push_back(
-                verbdata::makeLine(kind + " " + padded(tag, 16) + " head 1", verb.listed));
-            lines.push_back(
-                verbdata::makeLine(kind + " " + padded(tag, 16) + " head 2", verb.meaning));
-        }
-        std::array<std::string, 4> imperative;
-        TenseWords words;
-        if (verbdata::tenseShape(tense) == verbdata::TenseShape::Imperative)
-            imperative = imperativeBoxes(verb, c);
-        else
-            words = tenseWords(tense, verb, c);
-        for (int box : block.boxes) {
-            std::string value;
-            if (box > 32) {
-                value = imperative[static_cast<std::size_t>(box - 33)];
-            } else {
-                int row = (box - 1) % 4 + (box > 16 ? 4 : 0);
-                int column = ((box - 1) % 16) / 4;
-                value = rowColumns(
-                    verb, words,
-                    kRowPerson[static_cast<std::size_t>(row)])[static_cast<std::size_t>(column)];
-            }
-            lines.push_back(verbdata::makeLine(formTag(verb.kind, tense, box), value));
-        }
+                verbdata::makeLine(formTag(verb.kind, tense, box), boxWord(verb, c, tense, box)));
     }
     while (lines.size() < static_cast<std::size_t>(verbdata::kRecordLines))
         lines.push_back(verbdata::makeLine(kind + " unused", ""));
