@@ -55,7 +55,7 @@ void BM_LookupPosition(benchmark::State& state) {
     }
     state.SetLabel(label(state.range(0)));
 }
-BENCHMARK(BM_LookupPosition)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookupPosition)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 struct QuietDialogs : drill::Dialogs {
     void showError(const QString&) override {}
@@ -81,7 +81,7 @@ void BM_InitializeComboBoxes(benchmark::State& state) {
     state.SetLabel(label(state.range(0)));
     QDir::setCurrent(QDir::tempPath());
 }
-BENCHMARK(BM_InitializeComboBoxes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InitializeComboBoxes)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
