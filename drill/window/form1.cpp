@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "window/accessibility.h"
 #include "window/layout_style.h"
 #include "window/text.h"
 
@@ -88,6 +89,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs_, QWidget* parent)
     createHelpPanel();
     setTabOrder();
     wireEvents();
+    setUpAccessibility(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -325,6 +327,7 @@ void TForm1::setBoxVisible(int box, bool visible) {
 
 void TForm1::setBoxColour(int box, BoxColour colour) {
     setBackground(E[box], colour == BoxColour::Mismatch ? kMismatchColour : windowColour());
+    setMismatchMark(E[box], colour == BoxColour::Mismatch);
 }
 
 void TForm1::setHeaderLines(std::string_view line1, std::string_view line2) {

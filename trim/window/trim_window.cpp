@@ -1,5 +1,6 @@
 #include "trim_window.h"
 
+#include "accessibility.h"
 #include "filter.h"
 #include "verbdata/messages.h"
 
@@ -102,6 +103,7 @@ TrimWindow::TrimWindow(std::unique_ptr<TrimDialogs> dialogs, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TrimWindow::Button1Click);
     connect(ksoOfficeButton1, &QPushButton::clicked, this, &TrimWindow::ksoOfficeButton1Click);
     connect(ksoOfficeButton2, &QPushButton::clicked, this, &TrimWindow::ksoOfficeButton2Click);
+    setUpAccessibility(*this);
 }
 
 TrimWindow::~TrimWindow() = default;

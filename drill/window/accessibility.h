@@ -1,0 +1,19 @@
+// What assistive technology (a screen reader) says about the main window's controls.
+#pragma once
+
+class QWidget;
+
+namespace drill {
+
+class TForm1;
+
+// Gives every control of the window an accessible name and, where the caption alone does not
+// tell, a description of what it does. The sheet boxes are named by person, tense and word,
+// e.g. "du, Indikativ Präteritum, word 2", and follow every change of the tense list.
+void setUpAccessibility(TForm1& form);
+
+// Tells assistive technology whether Test Answers marked the sheet box wrong: the box's
+// accessible description says so while its background shows the mismatch colour.
+void setMismatchMark(QWidget* box, bool marked);
+
+} // namespace drill

@@ -1,0 +1,167 @@
+// What a screen reader learns of the window: names, descriptions and the marks of Test Answers,
+// read through Qt's accessibility interface.
+#include "window_fixture.h"
+
+#include "verbdata/testing/record_builder.h"
+#include "window/text.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QtTest>
+
+// The platform's accessibility bridge, turned on here as a screen reader would turn it on.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace drill;
+
+namespace {
+
+QString accessibleText(QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(kind) : QString();
+}
+
+// The accessibility events the window sends: (object, event type).
+std::vector<std::pair<QObject*, QAccessible::Event>> events;
+void recordEvent(QAccessibleEvent* event) {
+    events.emplace_back(event->object(), event->type());
+}
+int eventCount(QObject* object, QAccessible::Event type) {
+    return static_cast<int>(std::count(events.begin(), events.end(), std::pair{object, type}));
+}
+
+// One plain verb: its present shows E5 to E8 and E21 to E24 with the forms "t0b5" and so on.
+std::string oneVerb() {
+    return verbdata::testing::dataFile({verbdata::testing::RecordSpec{}});
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyControlIsNamedAndEveryButtonDescribed();
+    void sheetBoxesSayPersonTenseAndWord_data();
+    void sheetBoxesSayPersonTenseAndWord();
+    void theMismatchMarkIsAnnounced();
+};
+
+void AccessibilityTest::initTestCase() {
+    QPlatformAccessibility* bridge = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(bridge);
+    QAccessible::installUpdateHandler(recordEvent);
+    bridge->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+// Every control a learner can reach, and every panel, has a name; every button says what it does,
+// and the three Restore buttons can be told apart.
+void AccessibilityTest::everyControlIsNamedAndEveryButtonDescribed() {
+    std::string data = oneVerb();
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    QStringList unnamed, undescribed;
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        QWidget* parent = widget->parentWidget();
+        bool layoutControl = parent == &form || parent == form.Panel1 || parent == form.Panel2 ||
+                             parent == form.helppanel;
+        if (!layoutControl) continue; // the parts Qt builds inside its own widgets
+        bool isLabel = qobject_cast<QLabel*>(widget) && widget != form.panTy;
+        if (!isLabel && accessibleText(widget, QAccessible::Name).trimmed().isEmpty())
+            unnamed << widget->objectName();
+        bool acts = qobject_cast<QAbstractButton*>(widget) || widget == form.panTy;
+        if (acts && accessibleText(widget, QAccessible::Description).isEmpty())
+            undescribed << widget->objectName();
+    }
+    QCOMPARE(unnamed, QStringList());
+    QCOMPARE(undescribed, QStringList());
+
+    QStringList restores;
+    for (QWidget* restore :
+         {form.btnTestAnswersRestore, form.btnShowAllRestore, form.btnShowCorrectRestore})
+        restores << accessibleText(restore, QAccessible::Name);
+    restores.removeDuplicates();
+    QCOMPARE(restores.size(), 3);
+    QCOMPARE(accessibleText(form.btnUmlauta, QAccessible::Name), fromAnsi("Insert \xe4"));
+    QCOMPARE(accessibleText(form.btnHelp, QAccessible::Name), QStringLiteral("Help"));
+    // Shown values stay the names: the verb type on the Type panel, the header line.
+    QCOMPARE(accessibleText(form.panTy, QAccessible::Name), QStringLiteral("Type"));
+    QCOMPARE(accessibleText(form.Label9, QAccessible::Name), QStringLiteral("lernen"));
+}
+
+void AccessibilityTest::sheetBoxesSayPersonTenseAndWord_data() {
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("name");
+    // Tense 0 is the one chosen at start-up, before any change of the tense list.
+    QTest::newRow("ich, start-up") << 0 << 1 << "ich, Indikativ Pr\u00e4sens, word 1";
+    QTest::newRow("er/sie/es") << 0 << 16 << "er/sie/es, Indikativ Pr\u00e4sens, word 4";
+    QTest::newRow("du, past") << 1 << 6 << "du, Indikativ Pr\u00e4teritum, word 2";
+    QTest::newRow("wir") << 3 << 17 << "wir, Indikativ Perfekt, word 1";
+    QTest::newRow("formal Sie, right half")
+        << 7 << 27 << "Sie, Konjunktiv II Pr\u00e4teritum, word 3";
+    QTest::newRow("sie, plural") << 13 << 32 << "sie, Konjunktiv II Futur II, word 4";
+    QTest::newRow("imperative du") << 14 << 33 << "(du), Imperativ";
+    QTest::newRow("imperative ihr") << 14 << 34 << "(ihr), Imperativ";
+    QTest::newRow("imperative Sie") << 14 << 35 << "Sie, Imperativ, verb before Sie";
+    QTest::newRow("after Sie") << 14 << 36 << "Sie, Imperativ, words after Sie";
+}
+
+// The names follow the tense, also when it goes back and forth.
+void AccessibilityTest::sheetBoxesSayPersonTenseAndWord() {
+    QFETCH(int, tense);
+    QFETCH(int, box);
+    QFETCH(QString, name);
+    std::string data = oneVerb();
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    if (tense != 0) {
+        form.ComboBox2->setCurrentIndex(tense == 1 ? 2 : 1);
+        form.ComboBox2->setCurrentIndex(tense);
+    }
+    QCOMPARE(accessibleText(form.E[box], QAccessible::Name), name);
+}
+
+// Test Answers marks wrong boxes in their description too, and tells assistive technology of each
+// box that it newly marks, and of no other; Restore and a change of tense take the marks away.
+void AccessibilityTest::theMismatchMarkIsAnnounced() {
+    std::string data = oneVerb();
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    form.E[5]->setText(QStringLiteral("t0b5"));
+    form.E[6]->setText(QStringLiteral("T0b6"));
+    auto marked = [&](int box) {
+        return accessibleText(form.E[box], QAccessible::Description)
+            .contains(QLatin1String("wrong"));
+    };
+
+    events.clear();
+    QTest::mouseClick(form.btnTestAnswers, Qt::LeftButton);
+    QVERIFY(!marked(5));
+    QVERIFY(marked(6));  // one letter in the wrong case
+    QVERIFY(marked(7));  // left empty
+    QVERIFY(!marked(9)); // hidden, nothing to type
+    QCOMPARE(eventCount(form.E[6], QAccessible::DescriptionChanged), 1);
+    QCOMPARE(eventCount(form.E[5], QAccessible::DescriptionChanged), 0);
+    QCOMPARE(eventCount(form.E[9], QAccessible::DescriptionChanged), 0);
+
+    events.clear();
+    QTest::mouseClick(form.btnTestAnswersRestore, Qt::LeftButton);
+    QVERIFY(!marked(6) && !marked(7));
+    QCOMPARE(eventCount(form.E[6], QAccessible::DescriptionChanged), 1);
+
+    QTest::mouseClick(form.btnTestAnswers, Qt::LeftButton);
+    QVERIFY(marked(8));
+    form.ComboBox2->setCurrentIndex(1);
+    QVERIFY(!marked(8));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

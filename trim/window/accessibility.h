@@ -1,0 +1,12 @@
+// What assistive technology (a screen reader) says about the trim tool's controls.
+#pragma once
+
+class QWidget;
+
+namespace trim {
+
+// Gives every control of the window an accessible name and, where the caption alone does not
+// tell, a description of what it does.
+void setUpAccessibility(QWidget& window);
+
+} // namespace trim
