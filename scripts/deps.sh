@@ -10,6 +10,8 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     # stand-ins for the drill window's Windows faces
     fonts-liberation fonts-inconsolata fonts-urw-base35
+    # the accessibility tests (the platform's accessibility bridge), the install and package checks
+    qt6-base-private-dev desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
