@@ -144,6 +144,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::startFaceList() {
+    ComboBox4->setEditable(false); // a list to pick from, not to type into
     ComboBox4->setItemDelegate(new FaceNameDelegate(ComboBox4));
     // The default font set comes with the first activation: the start entry applies nothing.
     const QSignalBlocker quiet(ComboBox4);

@@ -139,7 +139,7 @@ private slots:
     void switchingWindowsKeepsTheChoices();
     void fontButtonShowsAndHidesTheListsTogether();
     void refillOfTheFaceListAppliesItsFaceAgain();
-    void faceListDrawsEachNameReadably();
+    void faceListShowsReadableNamesAndTakesNoTyping();
 };
 
 void FontsTest::activationAppliesTheDefaults() {
@@ -267,12 +267,13 @@ void FontsTest::refillOfTheFaceListAppliesItsFaceAgain() {
     QFontDatabase::removeApplicationFont(added);
 }
 
-void FontsTest::faceListDrawsEachNameReadably() {
+void FontsTest::faceListShowsReadableNamesAndTakesNoTyping() {
     testing::StartedForm started;
     TForm1& form = *started.form;
     QVERIFY(started.start());
     auto* delegate = qobject_cast<FaceNameDelegate*>(form.ComboBox4->itemDelegate());
     QVERIFY(delegate);
+    QVERIFY(!form.ComboBox4->isEditable());
     const QFont listFont = form.ComboBox4->font();
     QCOMPARE(FaceNameDelegate::entryFont(QStringLiteral("DejaVu Serif"), listFont).family(),
              QStringLiteral("DejaVu Serif"));

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Runs flexoria under Xvfb and reads screenshots: the default fonts come with the window's first
+# activation, "F" shows and hides the font lists, "H" and "Close" show and hide the help panel.
+# Usage: appearance_fonts_help.sh PATH/TO/flexoria PATH/TO/make_catalogue [SCREENSHOT_DIR]
+set -euo pipefail
+
+if [ -z "${FLEXORIA_E2E_DISPLAY_READY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" env FLEXORIA_E2E_DISPLAY_READY=1 bash "$0" "$@"
+fi
+
+program=$(realpath "$1")
+make_catalogue=$(realpath "$2")
+shots=${3:-}
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cd "$work"
+"$make_catalogue" 3 Verb12Data.txt
+"$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Flexoria$' | head -1)
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the client area's corner
+
+failed=0
+check() { # check DESCRIPTION CONDITION...
+    local what=$1
+    shift
+    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=$((failed + 1)); fi
+}
+shot() { import -window root "$work/$1.png"; [ -z "$shots" ] || cp "$work/$1.png" "$shots/appearance_$1.png"; }
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.3; }
+# A signature of the pixels of a part of the client area: left top width height.
+pixels() { convert "$work/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage -format '%#' info:; }
+colour() { convert "$work/$1.png" -format "%[pixel:p{$((X + $2)),$((Y + $3))}]" info:; }
+same() { [ "$1" = "$2" ]; }
+differ() { [ "$1" != "$2" ]; }
+
+# Nothing has activated the window yet: the headings still have the layout's fonts.
+shot inactive
+click 900 470 # empty space: the window becomes active
+sleep 0.3
+shot active
+check "the first activation changes the headings' fonts" \
+    differ "$(pixels inactive 20 22 600 24)" "$(pixels active 20 22 600 24)"
+
+lists() { pixels "$1" 608 48 376 29; }
+click 989 8 # F
+shot lists_shown
+check "F shows the font lists" differ "$(lists active)" "$(lists lists_shown)"
+click 989 8 # F again
+shot lists_hidden
+check "F again hides them" same "$(lists active)" "$(lists lists_hidden)"
+
+panel_colour="srgb(187,201,255)"
+click 1005 8 # H
+shot help_shown
+check "H shows the help panel" same "$(colour help_shown 45 420)" "$panel_colour"
+check "the panel covers the sheet" same "$(colour help_shown 300 330)" "$panel_colour"
+click 505 412 # Close
+shot help_closed
+check "Close hides it" differ "$(colour help_closed 45 420)" "$panel_colour"
+click 1005 8 # H again
+shot help_again
+check "H shows it again" same "$(colour help_again 45 420)" "$panel_colour"
+
+echo "appearance: $((7 - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
