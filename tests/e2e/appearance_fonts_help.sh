@@ -27,11 +27,18 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Flexoria$' | he
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the client area's corner
 
+passed=0
 failed=0
 check() { # check DESCRIPTION CONDITION...
     local what=$1
     shift
-    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=$((failed + 1)); fi
+    if "$@"; then
+        echo "ok: $what"
+        passed=$((passed + 1))
+    else
+        echo "FAILED: $what"
+        failed=$((failed + 1))
+    fi
 }
 shot() { import -window root "$work/$1.png"; [ -z "$shots" ] || cp "$work/$1.png" "$shots/appearance_$1.png"; }
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.3; }
@@ -69,5 +76,5 @@ click 1005 8 # H again
 shot help_again
 check "H shows it again" same "$(colour help_again 45 420)" "$panel_colour"
 
-echo "appearance: $((7 - failed)) passed, $failed failed"
+echo "appearance: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
