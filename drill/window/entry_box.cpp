@@ -10,12 +10,31 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     switch (event->reason()) {
     case Qt::ActiveWindowFocusReason:
+        // A click into a box of an inactive window arrives as the window's activation.
+        if (!focusedAtDeactivation) emit entered();
+        break;
     case Qt::PopupFocusReason:
     case Qt::MenuBarFocusReason:
         break;
     default:
         emit entered();
     }
+    focusedAtDeactivation = false;
+}
+
+// A line edit drops its selection when it loses the focus; the box keeps it, so that Copy, Paste
+// and the special characters act on what the learner selected after a button took the focus.
+void EntryBox::focusOutEvent(QFocusEvent* event) {
+    focusedAtDeactivation = event->reason() == Qt::ActiveWindowFocusReason;
+    int start = selectionStart();
+    int length = selectionLength();
+    bool caretAtStart = hasSelectedText() && cursorPosition() == start;
+    QLineEdit::focusOutEvent(event);
+    if (length <= 0) return;
+    if (caretAtStart)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {

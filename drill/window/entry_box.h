@@ -13,14 +13,20 @@ public:
 
 signals:
     // The focus came into the box: a click, Tab or Shift+Tab, or focus set by code. Not sent when
-    // the window merely becomes active again or a popup closes.
+    // the window merely becomes active again with the focus where it was, or a popup closes.
     void entered();
     // Sent before the box handles the key itself.
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Whether the box had the focus when its window was last deactivated: the focus coming back
+    // with the window is then no new entry.
+    bool focusedAtDeactivation = false;
 };
 
 // A framed panel with a centred caption that reports clicks and never takes the focus.

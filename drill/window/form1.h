@@ -3,7 +3,6 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/lookup_collation.h"
-#include "editing/selection_keeper.h"
 #include "sheet/sheet.h"
 #include "window/dialogs.h"
 #include "window/entry_box.h"
@@ -192,7 +191,6 @@ private:
     // The active sheet box or the Alpha box; none when no box is active.
     EntryBox* activeEntryBox() const;
     LocaleOrder lookupOrder;
-    SelectionKeeper selectionKeeper{*this};
 
     // Appearance
     int sheetFontSize = 10;
