@@ -10,8 +10,9 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     # stand-ins for the drill window's Windows faces
     fonts-liberation fonts-inconsolata fonts-urw-base35
-    # the accessibility tests (the platform's accessibility bridge), the install and package checks
-    qt6-base-private-dev desktop-file-utils appstream dpkg-dev
+    # the accessibility tests (the platform's accessibility bridge), the install and package
+    # checks, and a desktop launcher (gio) for starting the installed entries
+    qt6-base-private-dev desktop-file-utils appstream dpkg-dev libglib2.0-bin
 )
 
 missing=()

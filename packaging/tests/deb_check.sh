@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a temporary folder and checks its control fields
+# (the Qt libraries and the platform plugins as dependencies) and its contents: the programs,
+# stripped, under /usr/bin, and desktop entries that name the /usr paths.
+# Usage: deb_check.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/flexoria_*.deb)
+
+passed=0
+failed=0
+check() { # check WHAT COMMAND...
+    local what=$1
+    shift
+    if "$@" >"$work/out" 2>&1; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $what"
+        sed 's/^/    /' "$work/out"
+    fi
+}
+has() { grep -qE "$1" <<<"$2" || { echo "'$1' not in: $2"; return 1; }; }
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+    check "depends on $library" has "(^|, )$library( |,|$)" "$depends"
+done
+check "package name" has "^flexoria$" "$(dpkg-deb -f "$deb" Package)"
+check "maintainer" has "<.+@.+>" "$(dpkg-deb -f "$deb" Maintainer)"
+check "section" has "^education$" "$(dpkg-deb -f "$deb" Section)"
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+for path in ./usr/bin/flexoria ./usr/bin/flexoria-trim ./usr/share/flexoria/Verb12Data.txt \
+    ./usr/share/applications/io.github.flexoria.Flexoria.desktop \
+    ./usr/share/applications/io.github.flexoria.FlexoriaTrim.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/io.github.flexoria.Flexoria.svg \
+    ./usr/share/metainfo/io.github.flexoria.Flexoria.metainfo.xml; do
+    check "contains $path" has "^$path$" "$contents"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+entry=$work/root/usr/share/applications/io.github.flexoria.Flexoria.desktop
+check "the drill's entry starts it in /usr/share/flexoria" has "^Path=/usr/share/flexoria$" \
+    "$(cat "$entry")"
+check "the drill's entry runs /usr/bin/flexoria" has "^Exec=/usr/bin/flexoria$" "$(cat "$entry")"
+for program in flexoria flexoria-trim; do
+    check "$program is stripped" bash -c "! readelf -S '$work/root/usr/bin/$program' | grep -q debug_info"
+done
+
+echo "deb check: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

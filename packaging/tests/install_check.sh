@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix (cmake --install BUILD --prefix DIR) and checks what
+# lands there: exactly the expected files, both programs, the catalogue byte for byte, the icons
+# the desktop entries name, entries whose paths point into the prefix, and AppStream metadata.
+# The freedesktop.org validators (desktop-file-validate, appstreamcli) must accept them.
+# Usage: install_check.sh BUILD_DIR SOURCE_CATALOGUE
+set -euo pipefail
+
+build=$1
+catalogue=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+
+passed=0
+failed=0
+check() { # check WHAT COMMAND...: runs COMMAND, counts it and shows its output if it fails
+    local what=$1
+    shift
+    if "$@" >"$work/out" 2>&1; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $what"
+        sed 's/^/    /' "$work/out"
+    fi
+}
+value() { sed -n "s/^$2=//p" "$1" | head -1; } # value ENTRY KEY
+same() { [ "$1" = "$2" ] || { echo "got '$1', expected '$2'"; return 1; }; }
+
+app=io.github.flexoria.Flexoria
+trim=io.github.flexoria.FlexoriaTrim
+share=$prefix/share
+drill_entry=$share/applications/$app.desktop
+trim_entry=$share/applications/$trim.desktop
+
+(cd "$prefix" && find . -type f | sort) >"$work/files"
+cat >"$work/expected" <<LIST
+./bin/flexoria
+./bin/flexoria-trim
+./share/applications/$app.desktop
+./share/applications/$trim.desktop
+./share/flexoria/Verb12Data.txt
+./share/icons/hicolor/scalable/apps/$app.svg
+./share/icons/hicolor/scalable/apps/$trim.svg
+./share/metainfo/$app.metainfo.xml
+LIST
+check "the installed files" diff "$work/expected" "$work/files"
+check "flexoria is executable" test -x "$prefix/bin/flexoria"
+check "flexoria-trim is executable" test -x "$prefix/bin/flexoria-trim"
+check "the catalogue is installed unchanged" cmp "$catalogue" "$share/flexoria/Verb12Data.txt"
+
+for entry in "$drill_entry" "$trim_entry"; do
+    id=$(basename "$entry" .desktop)
+    check "$id.desktop passes desktop-file-validate" desktop-file-validate "$entry"
+    check "$id's icon is named by the entry's id" same "$(value "$entry" Icon)" "$id"
+    check "$id's icon is a scalable icon" grep -q "<svg" "$share/icons/hicolor/scalable/apps/$id.svg"
+done
+
+# The drill opens "Verb12Data.txt" in its working folder: its entry starts it there.
+check "the drill starts in the catalogue's folder" same "$(value "$drill_entry" Path)" \
+    "$share/flexoria"
+check "the drill's entry runs the installed drill" same "$(value "$drill_entry" Exec)" \
+    "$prefix/bin/flexoria"
+# The trim tool reads listin.txt and Verb12Data.txt that the user puts in the home folder.
+check "the trim tool starts in the home folder" same "$(value "$trim_entry" Exec)" \
+    "sh -c \"cd && exec $prefix/bin/flexoria-trim\""
+check "the trim tool's entry has no working folder of its own" same "$(value "$trim_entry" Path)" ""
+check "the trim tool's entry looks for the installed program" same \
+    "$(value "$trim_entry" TryExec)" "$prefix/bin/flexoria-trim"
+
+metainfo=$share/metainfo/$app.metainfo.xml
+check "the metadata passes appstreamcli validate" appstreamcli validate --no-net "$metainfo"
+check "the metadata launches the drill's entry" \
+    grep -q "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo"
+check "the installed tree passes appstreamcli validate-tree" \
+    appstreamcli validate-tree --no-net "$prefix"
+
+echo "install check: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and starts both programs from their installed
+# desktop entries with a real launcher (gio launch), as a desktop's menu does, under Xvfb:
+# the drill runs in the installed catalogue's folder and shows its main window with the first
+# verb; the trim tool runs in the home folder, reads listin.txt and Verb12Data.txt there, and its
+# save dialog saves there.
+# Usage: desktop_launch.sh BUILD_DIR [SCREENSHOT_DIR]
+set -euo pipefail
+
+if [ -z "${FLEXORIA_E2E_DISPLAY_READY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" env FLEXORIA_E2E_DISPLAY_READY=1 bash "$0" "$@"
+fi
+
+build=$(realpath "$1")
+shots=${2:-}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+passed=0
+failed=0
+check() { # check WHAT COMMAND...
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $what"
+    fi
+}
+same() { [ "$1" = "$2" ] || { echo "got '$1', expected '$2'"; return 1; }; }
+# The window of a title, once visible, and the process that owns it.
+window_of() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+applications=$prefix/share/applications
+export HOME=$work/home
+mkdir -p "$HOME"
+cd / # a launcher's own folder, neither the catalogue's nor the home folder
+
+# The drill, from its entry.
+gio launch "$applications/io.github.flexoria.Flexoria.desktop"
+drill=$(window_of '^Flexoria$')
+pids+=("$(xdotool getwindowpid "$drill")")
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$drill")"
+# A message box about a missing catalogue would come first, with a size of its own.
+check "the drill's main window opens" same "${WIDTH}x${HEIGHT}" "1020x500"
+check "the drill runs in the catalogue's folder" same "$(readlink "/proc/${pids[0]}/cwd")" \
+    "$prefix/share/flexoria"
+import -window root "$work/drill.png"
+[ -n "$shots" ] && cp "$work/drill.png" "$shots/desktop_launch_drill.png"
+# The first header line (at 609, 37) shows the first verb: more than the background's colour.
+colours=$(convert "$work/drill.png" -crop "200x20+$((X + 609))+$((Y + 40))" -format %k info:)
+check "the drill shows the first verb" test "$colours" -gt 1
+
+# The trim tool, from its entry, with the two files it reads in the home folder.
+cp "$prefix/share/flexoria/Verb12Data.txt" "$HOME/"
+printf 'abbauen\r\n' >"$HOME/listin.txt"
+gio launch "$applications/io.github.flexoria.FlexoriaTrim.desktop"
+trim=$(window_of '^Flexoria Trim$')
+pids+=("$(xdotool getwindowpid "$trim")")
+check "the trim tool runs in the home folder" same "$(readlink "/proc/${pids[1]}/cwd")" "$HOME"
+sleep 0.5
+# "Trim" at 24, 8, 75 x 25: both files are read, then the save dialog opens.
+xdotool mousemove --window "$trim" 61 20 click 1
+dialog=$(window_of 'Save As' || true)
+check "the trim tool read both files and asks where to save" test -n "$dialog"
+if [ -n "$dialog" ]; then
+    sleep 0.5
+    [ -n "$shots" ] && import -window root "$shots/desktop_launch_trim.png"
+    xdotool windowfocus --sync "$dialog" || true
+    xdotool type --delay 20 "out.txt"
+    xdotool key Return
+    for _ in $(seq 50); do [ -s "$HOME/out.txt" ] && break; sleep 0.2; done
+    check "a bare file name saves in the home folder" test -s "$HOME/out.txt"
+fi
+
+echo "desktop launch: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
