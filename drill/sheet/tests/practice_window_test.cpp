@@ -93,6 +93,11 @@ void PracticeWindowTest::theWindowComingBackIsNoEntry() {
     QApplication::sendEvent(form->E[7], &in);
     QCOMPARE(form->EdS4->text(), revealed);
     QCOMPARE(form->practiceState().revealPool.size(), 5u);
+    // A click into another box of the inactive window arrives with the activation: an entry.
+    QFocusEvent into(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form->E[8], &into);
+    QCOMPARE(form->practiceState().activeBox, 8);
+    QCOMPARE(form->EdS4->text(), QString());
 }
 
 void PracticeWindowTest::theRevealBoxChangesNothing() {
