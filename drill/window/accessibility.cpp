@@ -107,8 +107,8 @@ QString sheetBoxName(int box, const QString& tense) {
 class SheetBoxNames : public QObject {
 public:
     explicit SheetBoxNames(TForm1& form) : QObject(&form), form(form) {
-        // The tense list is first set while the window is first shown, with its signals
-        // blocked; the show has done that by the time the window is told it is shown.
+        // The tense list is first set, with its signals blocked, while the window is first
+        // shown; the window hears that it has been shown (ShowToParent) only after that.
         form.installEventFilter(this);
         // Every later change of tense comes through the list's selection.
         connect(form.ComboBox2, &QComboBox::currentIndexChanged, this, &SheetBoxNames::update);
