@@ -135,14 +135,6 @@ void TForm1::btnFontClick() {
 
 // Before the window is first shown: the face list moves to the default face and the help panel
 // takes its text.
-bool TForm1::event(QEvent* event) {
-    if (event->type() == QEvent::Polish) {
-        startFaceList();
-        fillHelpPanel();
-    }
-    return QWidget::event(event);
-}
-
 void TForm1::startFaceList() {
     ComboBox4->setEditable(false); // a list to pick from, not to type into
     ComboBox4->setItemDelegate(new FaceNameDelegate(ComboBox4));

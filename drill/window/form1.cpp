@@ -88,7 +88,10 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs_, QWidget* parent)
     createSheet();
     createHelpPanel();
     setTabOrder();
+    useListPopups(this, {ComboBox1, ComboBox2, ComboBox4, ComboBox5, ComboBox6});
     wireEvents();
+    startFaceList();
+    fillHelpPanel();
     setUpAccessibility(*this);
 }
 
@@ -136,7 +139,7 @@ void TForm1::createActionPanels() {
     applyLayoutFont(EdS4, 'D');
     EdS4->setReadOnly(true);
     EdS4->setFocusPolicy(Qt::ClickFocus); // readable and selectable, but no tab stop
-    setBackground(EdS4, Qt::white);
+    setEditBackground(EdS4, Qt::white);
     btnShowRand = button(Panel1, "btnShowRand", 269, 45, 129, 25, "Show Random", 'A');
     btnShowCorrect = button(Panel1, "btnShowCorrect", 62, 20, 129, 25, "Show Correct", 'A');
     btnShowCorrectRestore = button(Panel1, "btnShowCorrectRestore", 92, 45, 75, 25, "Restore", 'A');
@@ -326,7 +329,7 @@ void TForm1::setBoxVisible(int box, bool visible) {
 }
 
 void TForm1::setBoxColour(int box, BoxColour colour) {
-    setBackground(E[box], colour == BoxColour::Mismatch ? kMismatchColour : windowColour());
+    setEditBackground(E[box], colour == BoxColour::Mismatch ? kMismatchColour : windowColour());
     setMismatchMark(E[box], colour == BoxColour::Mismatch);
 }
 

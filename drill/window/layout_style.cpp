@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace drill {
@@ -69,8 +70,31 @@ QColor activeTitleColour() {
 void setBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+void setEditBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, colour);
     widget->setPalette(palette);
+}
+
+// Some styles drop a select-only list down as a menu of all its entries around the current one;
+// the lists here open as a scrolling list of their stated number of rows instead.
+class ListPopupStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void useListPopups(QWidget* window, std::initializer_list<QWidget*> lists) {
+    auto* style = new ListPopupStyle;
+    style->setParent(window);
+    for (QWidget* list : lists)
+        list->setStyle(style);
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace drill {
@@ -26,7 +28,14 @@ inline const QColor kPanel2Colour{179, 227, 166};
 inline const QColor kPanel1Colour{234, 224, 185};
 inline const QColor kHelpPanelColour{187, 201, 255};
 
+// The background of a window, panel or label.
 void setBackground(QWidget* widget, const QColor& colour);
+// The background of an edit box.
+void setEditBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
+
+// Drop-down lists open as a scrolling list of their stated number of rows.
+class ListPopupStyle;
+void useListPopups(QWidget* window, std::initializer_list<QWidget*> lists);
 
 } // namespace drill

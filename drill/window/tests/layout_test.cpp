@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QtTest>
 
 using namespace drill;
@@ -187,6 +188,12 @@ void LayoutTest::coloursAndSettings() {
     QCOMPARE(form.ComboBox1->maxVisibleItems(), 14);
     QCOMPARE(form.ComboBox2->maxVisibleItems(), 15);
     QCOMPARE(form.ComboBox4->maxVisibleItems(), 13);
+    // The lists drop down as scrolling lists of those rows, not as menus of every entry.
+    for (QComboBox* list : {form.ComboBox1, form.ComboBox2, static_cast<QComboBox*>(form.ComboBox4),
+                            form.ComboBox5, form.ComboBox6})
+        QCOMPARE(list->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, list), 0);
+    // The help text stands on the window colour inside its light blue panel.
+    QCOMPARE(form.ksoOfficeMemo1->palette().color(QPalette::Base), windowColour());
     QCOMPARE(form.ComboBox5->currentIndex(), -1);
     QCOMPARE(form.ComboBox6->currentIndex(), -1);
     QCOMPARE(form.ComboBox5->count(), 4);
