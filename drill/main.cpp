@@ -7,6 +7,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flexoria"));
+    // Lets docks match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.flexoria.Flexoria"));
     drill::installFontSubstitutes();
     drill::TForm1 form;
     form.show();
