@@ -68,7 +68,8 @@ panel_colour="srgb(187,201,255)"
 click 1005 8 # H
 shot help_shown
 check "H shows the help panel" same "$(colour help_shown 45 420)" "$panel_colour"
-check "the panel covers the sheet" same "$(colour help_shown 300 330)" "$panel_colour"
+# Below the text, over the sheet box E12 (302, 372, 121 x 27).
+check "the panel covers the sheet" same "$(colour help_shown 360 395)" "$panel_colour"
 click 505 412 # Close
 shot help_closed
 check "Close hides it" differ "$(colour help_closed 45 420)" "$panel_colour"
