@@ -4,49 +4,21 @@
 # Usage: appearance_fonts_help.sh PATH/TO/flexoria PATH/TO/make_catalogue [SCREENSHOT_DIR]
 set -euo pipefail
 
-if [ -z "${FLEXORIA_E2E_DISPLAY_READY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" env FLEXORIA_E2E_DISPLAY_READY=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/lib.sh"
+e2e_under_xvfb 1280x1024 "$@"
 
 program=$(realpath "$1")
 make_catalogue=$(realpath "$2")
 shots=${3:-}
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_workdir
 
 cd "$work"
 "$make_catalogue" 3 Verb12Data.txt
-"$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Flexoria$' | head -1)
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the client area's corner
+e2e_start "$program"
+e2e_window Flexoria
 
-passed=0
-failed=0
-check() { # check DESCRIPTION CONDITION...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-        passed=$((passed + 1))
-    else
-        echo "FAILED: $what"
-        failed=$((failed + 1))
-    fi
-}
-shot() { import -window root "$work/$1.png"; [ -z "$shots" ] || cp "$work/$1.png" "$shots/appearance_$1.png"; }
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.3; }
 # A signature of the pixels of a part of the client area: left top width height.
 pixels() { convert "$work/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage -format '%#' info:; }
-colour() { convert "$work/$1.png" -format "%[pixel:p{$((X + $2)),$((Y + $3))}]" info:; }
-same() { [ "$1" = "$2" ]; }
-differ() { [ "$1" != "$2" ]; }
 
 # Nothing has activated the window yet: the headings still have the layout's fonts.
 shot inactive
@@ -77,5 +49,4 @@ click 1005 8 # H again
 shot help_again
 check "H shows it again" same "$(colour help_again 45 420)" "$panel_colour"
 
-echo "appearance: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+e2e_summary appearance

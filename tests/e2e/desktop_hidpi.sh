@@ -6,49 +6,25 @@
 # Usage: desktop_hidpi.sh PATH/TO/flexoria PATH/TO/make_catalogue [SCREENSHOT_DIR]
 set -euo pipefail
 
-if [ -z "${FLEXORIA_E2E_DISPLAY_READY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 2560x1600x24" env FLEXORIA_E2E_DISPLAY_READY=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/lib.sh"
+e2e_under_xvfb 2560x1600 "$@"
 
 program=$(realpath "$1")
 make_catalogue=$(realpath "$2")
 shots=${3:-}
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-passed=0
-failed=0
-check() { # check WHAT COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what"
-    fi
-}
-same() { [ "$1" = "$2" ] || { echo "got '$1', expected '$2'"; return 1; }; }
+e2e_workdir
 
 # The first synthetic record is "sich aaaaaen"; its present shows E5 with the form "aaaaaen5".
 cd "$work"
 "$make_catalogue" 3 Verb12Data.txt
-QT_SCALE_FACTOR=2 "$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Flexoria$' | head -1)
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the client area's corner, in pixels
+e2e_start env QT_SCALE_FACTOR=2 "$program"
+e2e_window Flexoria # X, Y: the client area's corner, in pixels
 check "the window is twice the size" same "${WIDTH}x${HEIGHT}" "2040x1000"
 check "the window is centred" same "$X,$Y" "$(((2560 - 2040) / 2)),$(((1600 - 1000) / 2))"
 
 # Clicks and samples at twice the layout's coordinates.
 click() { xdotool mousemove $((X + 2 * $1)) $((Y + 2 * $2)) click 1; sleep 0.2; }
-colour() { convert "$work/shot.png" -format "%[pixel:p{$((X + 2 * $1)),$((Y + 2 * $2))}]" info:; }
+colour() { convert "$work/$1.png" -format "%[pixel:p{$((X + 2 * $2)),$((Y + 2 * $3))}]" info:; }
 
 click 250 265 # E5 (207, 252, 86 x 27)
 xdotool type --delay 30 "aaaaaen5"
@@ -56,25 +32,23 @@ click 250 305 # E6 (207, 292)
 xdotool type --delay 30 "wrong"
 click 150 136 # Test Answers: panel at 34, 104, button at 52, 20, 129 x 25
 sleep 0.3
-import -window root "$work/shot.png"
-[ -n "$shots" ] && cp "$work/shot.png" "$shots/desktop_hidpi.png"
+shot desktop_hidpi
 
-check "Panel2 at twice its place" same "$(colour 40 110)" "srgb(179,227,166)"
-check "Panel1 at twice its place" same "$(colour 530 110)" "srgb(234,224,185)"
-check "E5, typed right, keeps the window colour" same "$(colour 285 272)" "srgb(255,255,255)"
-check "E6, typed wrong, is marked" same "$(colour 285 312)" "srgb(249,185,157)"
-check "E7, left empty, is marked" same "$(colour 285 352)" "srgb(249,185,157)"
+check "Panel2 at twice its place" same "$(colour desktop_hidpi 40 110)" "srgb(179,227,166)"
+check "Panel1 at twice its place" same "$(colour desktop_hidpi 530 110)" "srgb(234,224,185)"
+check "E5, typed right, keeps the window colour" same "$(colour desktop_hidpi 285 272)" "srgb(255,255,255)"
+check "E6, typed wrong, is marked" same "$(colour desktop_hidpi 285 312)" "srgb(249,185,157)"
+check "E7, left empty, is marked" same "$(colour desktop_hidpi 285 352)" "srgb(249,185,157)"
 
 # "Test Answers" (at 86, 124, 129 x 25 in the window): a caption enlarged from scale 1 would be
 # made of 2 x 2 blocks of one colour, so that taking one pixel of each block and doubling it
 # again gives the same picture. A caption drawn at full resolution does not survive that.
 caption=$work/caption.png
-convert "$work/shot.png" -crop "$((2 * 129 - 8))x$((2 * 25 - 8))+$((X + 2 * 86 + 4))+$((Y + 2 * 124 + 4))" \
+convert "$work/desktop_hidpi.png" -crop "$((2 * 129 - 8))x$((2 * 25 - 8))+$((X + 2 * 86 + 4))+$((Y + 2 * 124 + 4))" \
     +repage "$caption"
 convert "$caption" -sample 50% -sample 200% "$work/doubled.png"
 difference=$(compare -metric AE "$caption" "$work/doubled.png" null: 2>&1 || true)
 echo "pixels that differ from a doubled drawing: $difference"
 check "text is drawn at full resolution" test "$difference" -gt 100
 
-echo "desktop hidpi: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+e2e_summary "desktop hidpi"

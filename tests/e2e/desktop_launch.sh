@@ -7,33 +7,13 @@
 # Usage: desktop_launch.sh BUILD_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 
-if [ -z "${FLEXORIA_E2E_DISPLAY_READY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" env FLEXORIA_E2E_DISPLAY_READY=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/lib.sh"
+e2e_under_xvfb 1280x1024 "$@"
 
 build=$(realpath "$1")
 shots=${2:-}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_workdir
 
-passed=0
-failed=0
-check() { # check WHAT COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what"
-    fi
-}
-same() { [ "$1" = "$2" ] || { echo "got '$1', expected '$2'"; return 1; }; }
 # The window of a title, once visible, and the process that owns it.
 window_of() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 
@@ -47,12 +27,12 @@ cd / # a launcher's own folder, neither the catalogue's nor the home folder
 # The drill, from its entry.
 gio launch "$applications/io.github.flexoria.Flexoria.desktop"
 drill=$(window_of '^Flexoria$')
-pids+=("$(xdotool getwindowpid "$drill")")
+e2e_pids+=("$(xdotool getwindowpid "$drill")")
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$drill")"
 # A message box about a missing catalogue would come first, with a size of its own.
 check "the drill's main window opens" same "${WIDTH}x${HEIGHT}" "1020x500"
-check "the drill runs in the catalogue's folder" same "$(readlink "/proc/${pids[0]}/cwd")" \
+check "the drill runs in the catalogue's folder" same "$(readlink "/proc/${e2e_pids[0]}/cwd")" \
     "$prefix/share/flexoria"
 import -window root "$work/drill.png"
 [ -n "$shots" ] && cp "$work/drill.png" "$shots/desktop_launch_drill.png"
@@ -65,8 +45,8 @@ cp "$prefix/share/flexoria/Verb12Data.txt" "$HOME/"
 printf 'abbauen\r\n' >"$HOME/listin.txt"
 gio launch "$applications/io.github.flexoria.FlexoriaTrim.desktop"
 trim=$(window_of '^Flexoria Trim$')
-pids+=("$(xdotool getwindowpid "$trim")")
-check "the trim tool runs in the home folder" same "$(readlink "/proc/${pids[1]}/cwd")" "$HOME"
+e2e_pids+=("$(xdotool getwindowpid "$trim")")
+check "the trim tool runs in the home folder" same "$(readlink "/proc/${e2e_pids[1]}/cwd")" "$HOME"
 sleep 0.5
 # "Trim" at 24, 8, 75 x 25: both files are read, then the save dialog opens.
 xdotool mousemove --window "$trim" 61 20 click 1
@@ -82,5 +62,4 @@ if [ -n "$dialog" ]; then
     check "a bare file name saves in the home folder" test -s "$HOME/out.txt"
 fi
 
-echo "desktop launch: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+e2e_summary "desktop launch"

@@ -4,19 +4,12 @@
 # Usage: trim_save.sh PATH/TO/flexoria-trim [SCREENSHOT_DIR]
 set -euo pipefail
 
-if [ -z "${TRIM_E2E_DISPLAY_READY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" env TRIM_E2E_DISPLAY_READY=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/lib.sh"
+e2e_under_xvfb 1280x1024 "$@"
 
 program=$(realpath "$1")
 shots=${2:-}
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_workdir
 
 # One record: a first line with the kind code in a 30-character label and the infinitive, then
 # 394 lines naming the record, one with a Windows-1252 "ä".
@@ -44,8 +37,7 @@ printf 'waschen\r\n\tlesen \r\nwaschen' >listin.txt
     record nons waschen R3
 } | crlf >expected.txt
 
-"$program" &
-pid=$!
+e2e_start "$program"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Flexoria Trim$' | head -1)
 sleep 0.5
 [ -n "$shots" ] && import -window root "$shots/trim_window.png"
@@ -63,15 +55,12 @@ for _ in $(seq 100); do
     [ -s out.txt ] && cmp -s out.txt expected.txt && break
     sleep 0.1
 done
-if ! cmp out.txt expected.txt; then
-    echo "saved file differs from the expected records" >&2
-    exit 1
-fi
-kill -0 "$pid" # still running after the save
+check "the saved file holds the picked records, CR LF after every line" cmp out.txt expected.txt
+check "the program still runs after the save" kill -0 "${e2e_pids[0]}"
 if [ -n "$shots" ]; then
     import -window root "$shots/trim_done.png"
     xdotool mousemove --window "$window" 447 9 click 1 # "H"
     sleep 0.5
     import -window root "$shots/trim_after.png"
 fi
-echo "saved $(stat -c %s out.txt) bytes as expected"
+e2e_summary "trim save"
