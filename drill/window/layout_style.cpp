@@ -30,27 +30,27 @@ constexpr FontSpec kFonts[] = {
     {'N', "Arial Narrow", 8, FontSpec::WindowText},
 };
 
-const FontSpec& specOf(char code) {
-    for (const FontSpec& spec : kFonts)
-        if (spec.code == code) return spec;
+const FontSpec& entryOf(char code) {
+    for (const FontSpec& entry : kFonts)
+        if (entry.code == code) return entry;
     return kFonts[0];
 }
 
 } // namespace
 
 QFont layoutFont(char code) {
-    const FontSpec& spec = specOf(code);
-    QFont font(QString::fromLatin1(spec.face));
-    font.setPointSize(spec.points);
+    const FontSpec& entry = entryOf(code);
+    QFont font(QString::fromLatin1(entry.face));
+    font.setPointSize(entry.points);
     return font;
 }
 
 void applyLayoutFont(QWidget* widget, char code) {
-    const FontSpec& spec = specOf(code);
+    const FontSpec& entry = entryOf(code);
     widget->setFont(layoutFont(code));
-    QColor colour = spec.colour == FontSpec::Black   ? QColor(Qt::black)
-                    : spec.colour == FontSpec::Title ? activeTitleColour()
-                                                     : windowTextColour();
+    QColor colour = entry.colour == FontSpec::Black   ? QColor(Qt::black)
+                    : entry.colour == FontSpec::Title ? activeTitleColour()
+                                                      : windowTextColour();
     setTextColour(widget, colour);
 }
 

@@ -26,7 +26,7 @@ std::string defaultForm(int tense, int box);
 
 // The record's 395 lines. The tense blocks are laid out by the kind's first character, as the
 // drill reads them; a code the drill does not know is laid out like "nons".
-std::vector<std::string> recordLines(const RecordSpec& spec);
+std::vector<std::string> recordLines(const RecordSpec& plan);
 
 // Records joined, each line followed by `eol`.
 std::string dataFile(const std::vector<RecordSpec>& records, std::string_view eol = "\r\n");

@@ -20,10 +20,10 @@ const char* const kInfinitives[] = {"anfangen", "\xe4rgern", "atmen", "sich beei
 std::string catalogue() {
     std::vector<RecordSpec> records;
     for (const char* infinitive : kInfinitives) {
-        RecordSpec spec;
-        spec.infinitive = infinitive;
-        if (std::string_view(infinitive).starts_with("sich ")) spec.kindCode = "refl";
-        records.push_back(spec);
+        RecordSpec plan;
+        plan.infinitive = infinitive;
+        if (std::string_view(infinitive).starts_with("sich ")) plan.kindCode = "refl";
+        records.push_back(plan);
     }
     return verbdata::testing::dataFile(records);
 }

@@ -21,10 +21,10 @@ struct Practice : ::testing::Test {
     Sheet sheet{view, lines};
 
     void SetUp() override {
-        RecordSpec spec;
-        spec.forms = {{{0, 5}, "lerne"}, {{0, 6}, "lernst"}, {{0, 7}, "lernen"},
+        RecordSpec plan;
+        plan.forms = {{{0, 5}, "lerne"}, {{0, 6}, "lernst"}, {{0, 7}, "lernen"},
                       {{0, 8}, "lernt"}, {{0, 21}, "\xe4"},  {{0, 22}, "f\xe4hrt"}};
-        lines.assign(verbdata::testing::dataFile({spec}));
+        lines.assign(verbdata::testing::dataFile({plan}));
         sheet.RefreshEBoxes();
     }
     const PracticeState& state() const { return sheet.state(); }

@@ -59,9 +59,9 @@ TEST_F(SheetFixture, ShowsExactlyTheBoxesOfTheTenseWithTheirForms) {
         {"duo ", 9, join({range(1, 12), range(17, 28)})},
     };
     for (const Case& c : cases) {
-        RecordSpec spec;
-        spec.kindCode = c.kind;
-        load({spec});
+        RecordSpec plan;
+        plan.kindCode = c.kind;
+        load({plan});
         show(0, c.tense);
         SCOPED_TRACE(std::string(c.kind) + " tense " + std::to_string(c.tense));
         EXPECT_EQ(view.visibleBoxes(), c.boxes);
@@ -75,12 +75,12 @@ TEST_F(SheetFixture, ShowsExactlyTheBoxesOfTheTenseWithTheirForms) {
 }
 
 TEST_F(SheetFixture, FormsAreTrimmedAndBlankFormsStayHidden) {
-    RecordSpec spec;
-    spec.kindCode = "refl";
-    spec.forms = {{{0, 5}, " \tmich\t "}, {{0, 6}, "   "}, {{0, 7}, ""}, {{0, 8}, "\xe4\xdf"}};
+    RecordSpec plan;
+    plan.kindCode = "refl";
+    plan.forms = {{{0, 5}, " \tmich\t "}, {{0, 6}, "   "}, {{0, 7}, ""}, {{0, 8}, "\xe4\xdf"}};
     for (int k : {13, 14, 15, 16, 29, 30, 31, 32})
-        spec.forms[{0, k}] = " ";
-    load({spec});
+        plan.forms[{0, k}] = " ";
+    load({plan});
     show(0, 0);
     EXPECT_EQ(sheet.state().answers[5], "mich");
     EXPECT_EQ(sheet.state().answers[8], "\xe4\xdf");
@@ -90,9 +90,9 @@ TEST_F(SheetFixture, FormsAreTrimmedAndBlankFormsStayHidden) {
 }
 
 TEST_F(SheetFixture, HeaderLinesKeepTheirBlanksAndCaptionsFollowTheTense) {
-    RecordSpec spec;
-    spec.headers[2] = {"  sich waschen ", " to wash (oneself)"};
-    load({spec});
+    RecordSpec plan;
+    plan.headers[2] = {"  sich waschen ", " to wash (oneself)"};
+    load({plan});
     show(0, 2);
     EXPECT_EQ(view.header1, "  sich waschen ");
     EXPECT_EQ(view.header2, " to wash (oneself)");
@@ -114,10 +114,10 @@ TEST_F(SheetFixture, TypeWordAndVariantDigitComeFromTheCodes) {
                           {"W", "", "Modal", "1"}};
     std::vector<RecordSpec> records;
     for (const Case& c : cases) {
-        RecordSpec spec;
-        spec.typeCode = c.type;
-        spec.variantCode = c.variant;
-        records.push_back(spec);
+        RecordSpec plan;
+        plan.typeCode = c.type;
+        plan.variantCode = c.variant;
+        records.push_back(plan);
     }
     load(records);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -147,9 +147,9 @@ TEST_F(SheetFixture, UnknownKindShowsNothingButKeepsTypeAndVariant) {
 }
 
 TEST_F(SheetFixture, NoTenseUpdatesCodesButShowsNothing) {
-    RecordSpec spec;
-    spec.typeCode = "m";
-    load({spec});
+    RecordSpec plan;
+    plan.typeCode = "m";
+    load({plan});
     show(0, 4);
     show(0, -1);
     EXPECT_TRUE(view.visibleBoxes().empty());
