@@ -5,19 +5,12 @@
 //   lookup_bench [--benchmark_filter=...]   (runs headless on the offscreen platform)
 #include "synthetic.h"
 
+#include "bench_window.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/lookup.h"
 #include "catalogue/lookup_collation.h"
-#include "window/form1.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -57,39 +50,21 @@ void BM_LookupPosition(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupPosition)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-struct QuietDialogs : drill::Dialogs {
-    void showError(const QString&) override {}
-    void showInformation(const QString&) override {}
-};
-
 // The whole handler on the real window: reading the entries and the Alpha box, the lookup,
 // the selection and the refill of the sheet.
 void BM_InitializeComboBoxes(benchmark::State& state) {
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QString::fromLatin1(drill::kDataFileName)));
-    file.open(QIODevice::WriteOnly);
-    file.write(catalogueBytes().data(), static_cast<qint64>(catalogueBytes().size()));
-    file.close();
-    QDir::setCurrent(folder.path());
-    drill::TForm1 form(std::make_unique<QuietDialogs>());
-    form.setLookupLocale(kGerman);
-    form.show();
-    (void)QTest::qWaitForWindowExposed(&form);
+    bench::BenchWindow window(catalogueBytes(),
+                              [](drill::TForm1& form) { form.setLookupLocale(kGerman); });
+    drill::TForm1& form = *window.form;
     form.AlphaEdit->setText(QString::fromLatin1(typed(state.range(0))));
     for (auto _ : state)
         form.InitializeComboBoxes();
     state.SetLabel(label(state.range(0)));
-    QDir::setCurrent(QDir::tempPath());
 }
 BENCHMARK(BM_InitializeComboBoxes)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runHeadless(argc, argv);
 }
