@@ -1,0 +1,101 @@
+// Line splitting, trimming, labels and the verb list entries of the catalogue, on any bytes.
+#include "catalogue/catalogue.h"
+#include "verbdata/format.h"
+#include "verbdata/lines.h"
+
+#include "check.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Lines as read one byte at a time: CR LF, a lone CR and a lone LF each end a line; a break at
+// the very end starts no further line.
+std::vector<std::string> linesByteByByte(std::string_view text) {
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.push_back(line);
+            line.clear();
+            open = false;
+        } else {
+            line += c;
+            open = true;
+        }
+    }
+    if (open) lines.push_back(line);
+    return lines;
+}
+
+bool trimmable(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+void checkTrimmed(std::string_view line) {
+    std::string_view t = verbdata::trimmed(line);
+    FUZZ_CHECK(t.empty() || (!trimmable(t.front()) && !trimmable(t.back())));
+    if (t.empty()) {
+        for (char c : line)
+            FUZZ_CHECK(trimmable(c));
+        return;
+    }
+    // A view into the line; only trimmable characters were cut.
+    FUZZ_CHECK(t.data() >= line.data() && t.data() + t.size() <= line.data() + line.size());
+    for (const char* c = line.data(); c < t.data(); ++c)
+        FUZZ_CHECK(trimmable(*c));
+    for (const char* c = t.data() + t.size(); c < line.data() + line.size(); ++c)
+        FUZZ_CHECK(trimmable(*c));
+}
+
+void checkLabel(std::string_view line) {
+    std::string_view label = verbdata::lineLabel(line);
+    std::string_view value = verbdata::lineValue(line);
+    if (line.size() <= verbdata::kLabelWidth) {
+        FUZZ_CHECK(value.empty());
+        FUZZ_CHECK(label == line);
+    } else {
+        FUZZ_CHECK(label.size() == verbdata::kLabelWidth);
+        FUZZ_CHECK(std::string(label) + std::string(value) == line);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> expected = linesByteByByte(bytes);
+
+    std::vector<std::string_view> split = verbdata::splitLines(bytes);
+    FUZZ_CHECK(split.size() == expected.size());
+    for (std::size_t i = 0; i < split.size(); ++i)
+        FUZZ_CHECK(split[i] == expected[i]);
+
+    verbdata::LineFile file;
+    file.assign(bytes);
+    FUZZ_CHECK(file.size() == expected.size());
+    std::vector<std::string_view> views = file.views();
+    FUZZ_CHECK(views.size() == expected.size());
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        FUZZ_CHECK(file[i] == expected[i]);
+        FUZZ_CHECK(views[i] == expected[i]);
+        checkTrimmed(file[i]);
+        checkLabel(file[i]);
+    }
+
+    // The verb list: one entry per complete record, a blank and line 0's value, not trimmed.
+    FUZZ_CHECK(drill::lineCountFits(file.size()) == (file.size() % verbdata::kRecordLines == 0));
+    std::vector<std::string> entries = drill::verbListEntries(file);
+    FUZZ_CHECK(entries.size() == file.size() / verbdata::kRecordLines);
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        FUZZ_CHECK(entries[k] ==
+                   " " + std::string(verbdata::lineValue(expected[k * verbdata::kRecordLines])));
+    return 0;
+}
