@@ -1,0 +1,11 @@
+// A small verb data file for the monkey test: records of every kind, type and variant code, and
+// odd ones the window must cope with.
+#pragma once
+
+#include <string>
+
+namespace monkey {
+
+std::string monkeyCatalogue();
+
+} // namespace monkey
