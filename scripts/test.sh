@@ -1,8 +1,38 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless.
+# Sets up, builds and runs every test headless; then runs them again built with
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and runs each fuzz target for a
+# short time. Every stage runs; any failure or sanitizer finding fails the command at the end.
+#
+# Build folders: $BUILD_DIR (default build/), then the same name with -asan and -fuzz appended
+# (or $ASAN_BUILD_DIR, $FUZZ_BUILD_DIR). $FUZZ_SECONDS sets the time of each fuzz target (30).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+asan_build=${ASAN_BUILD_DIR:-$build-asan}
+fuzz_build=${FUZZ_BUILD_DIR:-$build-fuzz}
+failed=()
+
 "$root/scripts/deps.sh"
+
+echo "== Tests"
 "$root/scripts/build.sh"
-cd "${BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j "$(nproc)"
+(cd "$build" && ctest --output-on-failure -j "$(nproc)") || failed+=("tests")
+
+# The sanitizer build holds what the tests need: no benchmarks. The end-to-end tests are left
+# out of it (tests/CMakeLists.txt), and so are the install and package checks, which run no
+# code of the programs beyond what the other tests run.
+echo "== Tests under the sanitizers"
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=print_stacktrace=1
+BUILD_DIR=$asan_build "$root/scripts/build.sh" -DFLEXORIA_SANITIZE=ON -DFLEXORIA_BENCHMARKS=OFF
+(cd "$asan_build" && ctest --output-on-failure -j "$(nproc)" -E '^(install_layout|deb_package)$') ||
+    failed+=("sanitizer tests")
+
+echo "== Fuzzing, ${FUZZ_SECONDS:-30} s per target"
+FUZZ_BUILD_DIR=$fuzz_build "$root/fuzz/run.sh" "${FUZZ_SECONDS:-30}" || failed+=("fuzzing")
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "FAILED: ${failed[*]}"
+    exit 1
+fi
+echo "All tests passed, with and without the sanitizers; the fuzz targets found nothing."
