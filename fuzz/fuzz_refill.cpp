@@ -136,14 +136,20 @@ struct Run {
             for (int k = 1; k <= kSheetBoxes; ++k)
                 FUZZ_CHECK(view.text[k] == state().savedEntries[k]);
             break;
-        case fuzzing::ShowCorrect:
+        case fuzzing::ShowCorrect: {
+            auto before = view.text;
             sheet.btnShowCorrectClick();
-            if (active != kNoBox) FUZZ_CHECK(view.text[active] == state().answers[active]);
+            if (active != kNoBox) before[active] = state().answers[active];
+            FUZZ_CHECK(view.text == before); // only the active box changes
             break;
-        case fuzzing::ShowCorrectRestore:
+        }
+        case fuzzing::ShowCorrectRestore: {
+            auto before = view.text;
             sheet.btnShowCorrectRestoreClick();
-            if (active != kNoBox) FUZZ_CHECK(view.text[active] == state().savedEntries[active]);
+            if (active != kNoBox) before[active] = state().savedEntries[active];
+            FUZZ_CHECK(view.text == before);
             break;
+        }
         case fuzzing::ShowRandom:
         case fuzzing::ShowRandomAgain:
             sheet.btnShowRandClick();
