@@ -1,10 +1,18 @@
 #include "entry_box.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace drill {
+
+EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
+    // Every deactivation says which widget had the focus, so no box keeps an old answer.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!now) focusedAtDeactivation = old == this;
+    });
+}
 
 void EntryBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
@@ -25,7 +33,6 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
 // A line edit drops its selection when it loses the focus; the box keeps it, so that Copy, Paste
 // and the special characters act on what the learner selected after a button took the focus.
 void EntryBox::focusOutEvent(QFocusEvent* event) {
-    focusedAtDeactivation = event->reason() == Qt::ActiveWindowFocusReason;
     int start = selectionStart();
     int length = selectionLength();
     bool caretAtStart = hasSelectedText() && cursorPosition() == start;

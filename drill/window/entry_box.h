@@ -9,7 +9,7 @@ namespace drill {
 class EntryBox : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit EntryBox(QWidget* parent = nullptr);
 
 signals:
     // The focus came into the box: a click, Tab or Shift+Tab, or focus set by code. Not sent when
@@ -24,8 +24,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Whether the box had the focus when its window was last deactivated: the focus coming back
-    // with the window is then no new entry.
+    // Whether the box had the focus when the program's window was last deactivated: the focus
+    // coming back with the window is then no new entry.
     bool focusedAtDeactivation = false;
 };
 

@@ -64,8 +64,8 @@ void LoadingTest::lineCountsAndEntries_data() {
     QTest::newRow("one record") << bytes(records(1)) << 1 << false;
     QTest::newRow("3 records and 10 lines") << bytes(records(3) + lines(10)) << 3 << true;
     QTest::newRow("400 records") << bytes(records(400)) << 400 << false;
-    QTest::newRow("binary junk") << QByteArray("\x01\xff\xfe\x80\x90junk\r\x00\x00\n\x1a", 16) << 0
-                                 << true;
+    static const char junk[] = "\x01\xff\xfe\x80\x90junk\r\x00\x00\n\x1a";
+    QTest::newRow("binary junk") << QByteArray(junk, sizeof junk - 1) << 0 << true;
     std::string nul(395 * 2, '\0'); // one line of NUL bytes
     QTest::newRow("NUL bytes") << bytes(nul) << 0 << true;
     QTest::newRow("a single 50 MB line") << QByteArray(50 * 1024 * 1024, 'x') << 0 << true;

@@ -47,7 +47,7 @@ private slots:
     void cleanup() { started.reset(); }
 
     void everyWayIntoABoxMakesItActive();
-    void theWindowComingBackIsNoEntry();
+    void clicksIntoAnInactiveWindowAreEntries();
     void theRevealBoxChangesNothing();
     void buttonsWorkByMouseAndKeyboard_data();
     void buttonsWorkByMouseAndKeyboard();
@@ -82,22 +82,39 @@ void PracticeWindowTest::everyWayIntoABoxMakesItActive() {
     QCOMPARE(form->practiceState().activeBox, kNoBox);
 }
 
-void PracticeWindowTest::theWindowComingBackIsNoEntry() {
-    QTest::mouseClick(form->E[7], Qt::LeftButton);
+// A click into a box of an inactive window comes with its activation; it is an entry unless the
+// box already had the focus when the window was left.
+void PracticeWindowTest::clicksIntoAnInactiveWindowAreEntries() {
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QWidget other;
+    auto away = [&] {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    };
+    auto back = [&] {
+        other.hide();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    };
+    QTest::mouseClick(form->E[5], Qt::LeftButton);
+    away();
+    QTest::mouseClick(form->E[6], Qt::LeftButton);
+    back();
+    QCOMPARE(form->practiceState().activeBox, 6);
+    QTest::mouseClick(form->AlphaEdit, Qt::LeftButton);
+    away();
+    QTest::mouseClick(form->E[5], Qt::LeftButton);
+    back();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->E[5]));
+    QCOMPARE(form->practiceState().activeBox, 5);
+    // Leaving and coming back with the focus where it was is no entry: the letters stay.
     form->btnShowRandClick();
-    QString revealed = form->EdS4->text();
-    QCOMPARE(revealed.size(), 1);
-    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(form->E[7], &out);
-    QApplication::sendEvent(form->E[7], &in);
-    QCOMPARE(form->EdS4->text(), revealed);
-    QCOMPARE(form->practiceState().revealPool.size(), 5u);
-    // A click into another box of the inactive window arrives with the activation: an entry.
-    QFocusEvent into(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(form->E[8], &into);
-    QCOMPARE(form->practiceState().activeBox, 8);
-    QCOMPARE(form->EdS4->text(), QString());
+    away();
+    back();
+    QCOMPARE(form->EdS4->text().size(), 1);
+    QCOMPARE(form->practiceState().revealPool.size(),
+             std::size_t(form->practiceState().answers[5].size() - 1));
 }
 
 void PracticeWindowTest::theRevealBoxChangesNothing() {
