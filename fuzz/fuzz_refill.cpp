@@ -13,6 +13,7 @@
 #include "verbdata/lines.h"
 
 #include "check.h"
+#include "input.h"
 
 #include <algorithm>
 #include <array>
@@ -29,16 +30,6 @@ using drill::kNoBox;
 using drill::kSheetBoxes;
 
 namespace {
-
-struct Input {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::uint8_t next() {
-        if (size == 0) return 0;
-        --size;
-        return *data++;
-    }
-};
 
 // What the refill must have read: the answers, by kind character and tense block.
 std::array<std::string, kSheetBoxes + 1> expectedAnswers(const verbdata::LineFile& lines, int verb,

@@ -12,6 +12,7 @@
 #include "verbdata/lines.h"
 
 #include "check.h"
+#include "input.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,21 +21,6 @@
 #include <vector>
 
 namespace {
-
-struct Input {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::uint8_t next() {
-        if (size == 0) return 0;
-        --size;
-        return *data++;
-    }
-    std::string rest() {
-        std::string bytes(reinterpret_cast<const char*>(data), size);
-        size = 0;
-        return bytes;
-    }
-};
 
 constexpr std::string_view kWords[] = {"waschen",    "lesen",        "Lesen", "sich",       "", " ",
                                        "w\xe4schen", "sich waschen", "a",     "sich  lesen"};
