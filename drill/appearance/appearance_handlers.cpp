@@ -4,7 +4,6 @@
 #include "appearance/face_list.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>

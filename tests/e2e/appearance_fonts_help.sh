@@ -7,15 +7,8 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_under_xvfb 1280x1024 "$@"
 
-program=$(realpath "$1")
-make_catalogue=$(realpath "$2")
 shots=${3:-}
-e2e_workdir
-
-cd "$work"
-"$make_catalogue" 3 Verb12Data.txt
-e2e_start "$program"
-e2e_window Flexoria
+e2e_drill "$1" "$2"
 
 # A signature of the pixels of a part of the client area: left top width height.
 pixels() { convert "$work/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage -format '%#' info:; }

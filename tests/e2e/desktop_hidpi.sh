@@ -9,16 +9,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_under_xvfb 2560x1600 "$@"
 
-program=$(realpath "$1")
-make_catalogue=$(realpath "$2")
 shots=${3:-}
-e2e_workdir
-
 # The first synthetic record is "sich aaaaaen"; its present shows E5 with the form "aaaaaen5".
-cd "$work"
-"$make_catalogue" 3 Verb12Data.txt
-e2e_start env QT_SCALE_FACTOR=2 "$program"
-e2e_window Flexoria # X, Y: the client area's corner, in pixels
+e2e_drill "$1" "$2" QT_SCALE_FACTOR=2
 check "the window is twice the size" same "${WIDTH}x${HEIGHT}" "2040x1000"
 check "the window is centred" same "$X,$Y" "$(((2560 - 2040) / 2)),$(((1600 - 1000) / 2))"
 

@@ -4,6 +4,9 @@
 #   e2e_workdir                  $work: a temporary folder, removed at exit with every started process
 #   e2e_start COMMAND...         start a program in the background; ended at exit
 #   e2e_window TITLE             the visible window of that exact title; sets X and Y, its client corner
+#   e2e_drill FLEXORIA MAKE_CATALOGUE [VAR=VALUE...]
+#                                $work with a 3-verb synthetic catalogue, the drill started there
+#                                (with those environment settings) and its window found
 #   click LEFT TOP               a click at client coordinates, then a short pause
 #   shot NAME                    screenshot to $work/NAME.png (and to $shots/ when that is set)
 #   colour NAME LEFT TOP         the colour of one pixel of a screenshot, at client coordinates
@@ -39,6 +42,18 @@ e2e_window() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+e2e_drill() {
+    local program make_catalogue
+    program=$(realpath "$1")
+    make_catalogue=$(realpath "$2")
+    shift 2
+    e2e_workdir
+    cd "$work"
+    "$make_catalogue" 3 Verb12Data.txt
+    e2e_start env "$@" "$program"
+    e2e_window Flexoria
 }
 
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.3; }

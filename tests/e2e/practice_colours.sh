@@ -6,16 +6,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_under_xvfb 1280x1024 "$@"
 
-program=$(realpath "$1")
-make_catalogue=$(realpath "$2")
 shots=${3:-}
-e2e_workdir
-
 # The first synthetic record is "sich aaaaaen"; its present shows E5 with the form "aaaaaen5".
-cd "$work"
-"$make_catalogue" 3 Verb12Data.txt
-e2e_start "$program"
-e2e_window Flexoria
+e2e_drill "$1" "$2"
 
 click 250 265 # E5 (207, 252, 86 x 27)
 xdotool type --delay 30 "aaaaaen5"
