@@ -159,11 +159,11 @@ TEST_F(Practice, ShowRandomDrawsEveryLetterButTheLastFirst) {
     std::set<char> firsts;
     for (std::uint32_t seed = 0; seed < 200; ++seed) {
         sheet.seed(seed);
-        sheet.enterSheetBox(7); // "lernen"
+        sheet.enterSheetBox(6); // "lernst": its last letter stands nowhere else
         sheet.btnShowRandClick();
         firsts.insert(view.reveal.at(0));
     }
-    EXPECT_EQ(firsts, (std::set<char>{'l', 'e', 'r', 'n'}));
+    EXPECT_EQ(firsts, (std::set<char>{'l', 'e', 'r', 'n', 's'}));
 }
 
 TEST_F(Practice, ShowRandomOnOneLetterAndUmlauts) {
