@@ -252,3 +252,66 @@ TEST_F(SheetFixture, SecretCheckBoxShowsAllFormsAtEveryRefill) {
     for (int k = 1; k <= kSheetBoxes; ++k)
         EXPECT_EQ(view.text[k], "") << k;
 }
+
+namespace {
+
+// A record written out by hand: every line's value names its own line ("L57" on record line 57),
+// so that each box shows which line it was read from. Labels are 30 characters.
+std::string numberedRecord(const std::string& kindCode, const std::string& infinitive) {
+    const std::string label = "label                         ";
+    std::string text = (kindCode + label).substr(0, 30) + infinitive + "\r\n";
+    text += "w" + label.substr(1) + "L1\r\n";
+    text += "1" + label.substr(1) + "L2\r\n";
+    for (int line = 3; line < 395; ++line)
+        text += label + "L" + std::to_string(line) + "\r\n";
+    return text;
+}
+
+// Boxes first, first + 1, ... filled from record lines line, line + 1, ...
+struct BoxRun {
+    int firstBox, firstLine, count;
+};
+
+} // namespace
+
+TEST_F(SheetFixture, EachKindReadsItsFormsFromTheirRecordLines) {
+    struct Case {
+        const char* kind;
+        int tense;
+        int headerLine;
+        std::vector<BoxRun> runs;
+    };
+    const Case cases[] = {
+        {"refl", 0, 1, {{5, 3, 4}, {9, 7, 4}, {13, 11, 4}, {21, 15, 4}, {25, 19, 4}, {29, 23, 4}}},
+        {"refl", 5, 131, {{1, 133, 16}, {17, 149, 16}}},
+        {"refl", 9, 243, {{1, 245, 12}, {17, 257, 12}}},
+        {"refl", 14, 389, {{33, 391, 4}}},
+        {"sepa", 1, 19, {{5, 21, 4}, {13, 25, 4}, {21, 29, 4}, {29, 33, 4}}},
+        {"sepa", 3, 55, {{1, 57, 4}, {9, 61, 4}, {17, 65, 4}, {25, 69, 4}}},
+        {"sepa", 12, 225, {{1, 227, 4}, {9, 231, 8}, {17, 239, 4}, {25, 243, 8}}},
+        {"sepa", 14, 277, {{33, 279, 4}}},
+        {"nons", 7, 111, {{5, 113, 4}, {21, 117, 4}}},
+        {"nons", 5, 75, {{1, 77, 4}, {9, 81, 8}, {17, 89, 4}, {25, 93, 8}}},
+        {"nons", 8, 121, {{1, 123, 4}, {9, 127, 4}, {17, 131, 4}, {25, 135, 4}}},
+        {"nons", 14, 245, {{33, 247, 3}}},
+        {"duo ", 6, 149, {{5, 151, 4}, {13, 155, 4}, {21, 159, 4}, {29, 163, 4}}},
+        {"duo ", 10, 237, {{1, 239, 12}, {17, 251, 12}}},
+        {"duo ", 13, 323, {{1, 325, 16}, {17, 341, 16}}},
+        {"duo ", 14, 357, {{33, 359, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " tense " + std::to_string(c.tense));
+        lines.assign(numberedRecord(c.kind, "testen"));
+        show(0, c.tense);
+        std::array<std::string, kSheetBoxes + 1> expected;
+        for (const BoxRun& run : c.runs)
+            for (int i = 0; i < run.count; ++i)
+                expected[run.firstBox + i] = "L" + std::to_string(run.firstLine + i);
+        for (int k = 1; k <= kSheetBoxes; ++k) {
+            EXPECT_EQ(view.visible[k], !expected[k].empty()) << "box " << k;
+            EXPECT_EQ(sheet.state().answers[k], expected[k]) << "box " << k;
+        }
+        EXPECT_EQ(view.header1, "L" + std::to_string(c.headerLine));
+        EXPECT_EQ(view.header2, "L" + std::to_string(c.headerLine + 1));
+    }
+}
