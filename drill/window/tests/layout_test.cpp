@@ -87,6 +87,33 @@ const Control kControls[] = {
     {"SecretCheckBox", "helppanel", 816, 380, 97, 17, "Secret Check Box", 'N', true},
 };
 
+// The face and size of each layout font code.
+struct LayoutFont {
+    char code;
+    const char* face;
+    int points;
+};
+
+const LayoutFont kLayoutFonts[] = {
+    {'W', "Cooper Black", 12},
+    {'A', "Consolas", 12},
+    {'P', "Consolas", 12},
+    {'B', "Consolas", 14},
+    {'C', "Consolas", 16},
+    {'D', "Consolas", 9},
+    {'E', "Consolas", 8},
+    {'K', "Consolas", 11},
+    {'G', "Franklin Gothic Medium", 10},
+    {'H', "Franklin Gothic Medium", 8},
+    {'N', "Arial Narrow", 8},
+};
+
+const LayoutFont& layoutFontOf(char code) {
+    for (const LayoutFont& font : kLayoutFonts)
+        if (font.code == code) return font;
+    qFatal("no layout font %c", code);
+}
+
 QString textOf(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
@@ -159,9 +186,9 @@ void LayoutTest::fontsAtCreation() {
     TForm1 form;
     for (const Control& c : kControls) {
         auto* widget = form.findChild<QWidget*>(QString::fromLatin1(c.name));
-        QFont expected = layoutFont(c.font);
-        QCOMPARE(widget->font().family(), expected.family());
-        QCOMPARE(widget->font().pointSize(), expected.pointSize());
+        const LayoutFont& expected = layoutFontOf(c.font);
+        QCOMPARE(widget->font().family(), QString::fromLatin1(expected.face));
+        QCOMPARE(widget->font().pointSize(), expected.points);
         QVERIFY(!widget->font().bold() && !widget->font().italic());
     }
     QCOMPARE(form.E[1]->font().family(), QStringLiteral("Cooper Black"));
