@@ -36,8 +36,7 @@ void decode(std::string_view text, Units& out) {
 
 } // namespace
 
-QLocale lookupLocale() {
-    QLocale system = QLocale::system();
+QLocale lookupLocale(const QLocale& system) {
     if (system.language() == QLocale::C) return QLocale(QLocale::German, QLocale::Germany);
     return system;
 }

@@ -10,7 +10,7 @@ namespace drill {
 
 // The learner's locale: the system's, or German when the system has only the C/POSIX locale
 // (whose collation orders by character code).
-QLocale lookupLocale();
+QLocale lookupLocale(const QLocale& system = QLocale::system());
 
 // Case-sensitive, locale-aware order of two Windows-1252 texts: negative, zero or positive.
 // Holds one collator for all comparisons.

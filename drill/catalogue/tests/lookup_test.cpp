@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct Case {
     std::vector<std::string> entries = kVerbs;
     int (*order)(std::string_view, std::string_view) = byteOrder;
 };
+
+// Cases are named by their name alone, also in the test names CTest lists.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LookupCases : public ::testing::TestWithParam<Case> {};
 

@@ -134,11 +134,10 @@ void LookupWindowTest::theLocaleDecidesTheOrder() {
     QCOMPARE(form->ComboBox1->currentIndex(), 0);
 }
 
-// The tests run with the C locale as the system's.
 void LookupWindowTest::germanStandsInForTheCLocale() {
-    QCOMPARE(QLocale::system().language(), QLocale::C);
-    QCOMPARE(lookupLocale().language(), QLocale::German);
-    LocaleOrder order;
+    QCOMPARE(lookupLocale(QLocale::c()).language(), QLocale::German);
+    QCOMPARE(lookupLocale(QLocale(QLocale::French, QLocale::France)).language(), QLocale::French);
+    LocaleOrder order(lookupLocale(QLocale::c()));
     QVERIFY(order("\xe4rgern", "atmen") < 0);
     QVERIFY(order("lernen", "Lernen") != 0);
     QCOMPARE(order("lernen", "lernen"), 0);
