@@ -361,9 +361,11 @@ void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched() {
     QFETCH(QString, target);
     QFETCH(bool, writesCutShort);
     // A device node like /dev/full, made here so that a faulty save cannot replace the real one.
+    // Only root may make one; the other rows run without it.
     const QString full = path("full");
-    if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
-        QSKIP("cannot make a device node here");
+    const bool haveDevice =
+        ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+    if (target == "full" && !haveDevice) QSKIP("cannot make a device node here");
     writeFile(path("old.txt"), "old content\r\n");
     const QString locked = path("locked");
     QVERIFY(QDir().mkdir(locked));
@@ -375,7 +377,7 @@ void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched() {
     PermissionsEnforced enforced;
     if (QFile probe(path("locked/probe")); probe.open(QIODevice::WriteOnly)) {
         probe.remove();
-        QSKIP("file permissions do not bind this process");
+        if (target.startsWith("locked/")) QSKIP("file permissions do not bind this process");
     }
     writeInputs("lesen", withLineEnds(kData, "\r\n"));
     const QStringList before =
