@@ -5,26 +5,13 @@
 # Usage: deb_check.sh BUILD_DIR
 set -euo pipefail
 
+source "$(dirname "$0")/../../tests/e2e/lib.sh"
+
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/flexoria_*.deb)
 
-passed=0
-failed=0
-check() { # check WHAT COMMAND...
-    local what=$1
-    shift
-    if "$@" >"$work/out" 2>&1; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what"
-        sed 's/^/    /' "$work/out"
-    fi
-}
 has() { grep -qE "$1" <<<"$2" || { echo "'$1' not in: $2"; return 1; }; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -53,5 +40,4 @@ for program in flexoria flexoria-trim; do
     check "$program is stripped" bash -c "! readelf -S '$work/root/usr/bin/$program' | grep -q debug_info"
 done
 
-echo "deb check: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+e2e_summary "deb check"

@@ -6,28 +6,14 @@
 # Usage: install_check.sh BUILD_DIR SOURCE_CATALOGUE
 set -euo pipefail
 
+source "$(dirname "$0")/../../tests/e2e/lib.sh"
+
 build=$1
 catalogue=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
-passed=0
-failed=0
-check() { # check WHAT COMMAND...: runs COMMAND, counts it and shows its output if it fails
-    local what=$1
-    shift
-    if "$@" >"$work/out" 2>&1; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what"
-        sed 's/^/    /' "$work/out"
-    fi
-}
 value() { sed -n "s/^$2=//p" "$1" | head -1; } # value ENTRY KEY
-same() { [ "$1" = "$2" ] || { echo "got '$1', expected '$2'"; return 1; }; }
 
 app=io.github.flexoria.Flexoria
 trim=io.github.flexoria.FlexoriaTrim
@@ -77,5 +63,4 @@ check "the metadata launches the drill's entry" \
 check "the installed tree passes appstreamcli validate-tree" \
     appstreamcli validate-tree --no-net "$prefix"
 
-echo "install check: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+e2e_summary "install check"

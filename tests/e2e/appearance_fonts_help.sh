@@ -5,41 +5,49 @@
 set -euo pipefail
 
 source "$(dirname "$0")/lib.sh"
-e2e_under_xvfb 1280x1024 "$@"
+e2e_under_xvfb 1280x1024
 
 shots=${3:-}
 e2e_drill "$1" "$2"
 
 # A signature of the pixels of a part of the client area: left top width height.
 pixels() { convert "$work/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" +repage -format '%#' info:; }
+# A new screenshot NAME whose part (left top width height) differs from, or is the same as, that
+# of screenshot BEFORE.
+part_changes() { # BEFORE NAME left top width height
+    shot "$2"
+    differ "$(pixels "$1" "$3" "$4" "$5" "$6")" "$(pixels "$2" "$3" "$4" "$5" "$6")"
+}
+part_returns() { # BEFORE NAME left top width height
+    shot "$2"
+    same "$(pixels "$1" "$3" "$4" "$5" "$6")" "$(pixels "$2" "$3" "$4" "$5" "$6")"
+}
+pixel_leaves() { # NAME left top COLOUR
+    shot "$1"
+    differ "$(colour "$1" "$2" "$3")" "$4"
+}
 
 # Nothing has activated the window yet: the headings still have the layout's fonts.
-shot inactive
+settled inactive
 click 900 470 # empty space: the window becomes active
-sleep 0.3
-shot active
 check "the first activation changes the headings' fonts" \
-    differ "$(pixels inactive 20 22 600 24)" "$(pixels active 20 22 600 24)"
+    eventually part_changes inactive active 20 22 600 24
+settled active
 
-lists() { pixels "$1" 608 48 376 29; }
+lists="608 48 376 29"
 click 989 8 # F
-shot lists_shown
-check "F shows the font lists" differ "$(lists active)" "$(lists lists_shown)"
+check "F shows the font lists" eventually part_changes active lists_shown $lists
 click 989 8 # F again
-shot lists_hidden
-check "F again hides them" same "$(lists active)" "$(lists lists_hidden)"
+check "F again hides them" eventually part_returns active lists_hidden $lists
 
 panel_colour="srgb(187,201,255)"
 click 1005 8 # H
-shot help_shown
-check "H shows the help panel" same "$(colour help_shown 45 420)" "$panel_colour"
+check "H shows the help panel" eventually pixel_becomes help_shown 45 420 "$panel_colour"
 # Below the text, over the sheet box E12 (302, 372, 121 x 27).
 check "the panel covers the sheet" same "$(colour help_shown 360 395)" "$panel_colour"
 click 505 412 # Close
-shot help_closed
-check "Close hides it" differ "$(colour help_closed 45 420)" "$panel_colour"
+check "Close hides it" eventually pixel_leaves help_closed 45 420 "$panel_colour"
 click 1005 8 # H again
-shot help_again
-check "H shows it again" same "$(colour help_again 45 420)" "$panel_colour"
+check "H shows it again" eventually pixel_becomes help_again 45 420 "$panel_colour"
 
 e2e_summary appearance

@@ -8,14 +8,10 @@
 set -euo pipefail
 
 source "$(dirname "$0")/lib.sh"
-e2e_under_xvfb 1280x1024 "$@"
+e2e_under_xvfb 1280x1024
 
 build=$(realpath "$1")
 shots=${2:-}
-e2e_workdir
-
-# The window of a title, once visible, and the process that owns it.
-window_of() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -26,40 +22,34 @@ cd / # a launcher's own folder, neither the catalogue's nor the home folder
 
 # The drill, from its entry.
 gio launch "$applications/io.github.flexoria.Flexoria.desktop"
-drill=$(window_of '^Flexoria$')
-e2e_pids+=("$(xdotool getwindowpid "$drill")")
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$drill")"
+e2e_window Flexoria
+e2e_pids+=("$(xdotool getwindowpid "$WINDOW")")
 # A message box about a missing catalogue would come first, with a size of its own.
 check "the drill's main window opens" same "${WIDTH}x${HEIGHT}" "1020x500"
 check "the drill runs in the catalogue's folder" same "$(readlink "/proc/${e2e_pids[0]}/cwd")" \
     "$prefix/share/flexoria"
-import -window root "$work/drill.png"
-[ -n "$shots" ] && cp "$work/drill.png" "$shots/desktop_launch_drill.png"
+settled desktop_launch_drill
 # The first header line (at 609, 37) shows the first verb: more than the background's colour.
-colours=$(convert "$work/drill.png" -crop "200x20+$((X + 609))+$((Y + 40))" -format %k info:)
+colours=$(convert "$work/desktop_launch_drill.png" -crop "200x20+$((X + 609))+$((Y + 40))" -format %k info:)
 check "the drill shows the first verb" test "$colours" -gt 1
 
 # The trim tool, from its entry, with the two files it reads in the home folder.
 cp "$prefix/share/flexoria/Verb12Data.txt" "$HOME/"
 printf 'abbauen\r\n' >"$HOME/listin.txt"
 gio launch "$applications/io.github.flexoria.FlexoriaTrim.desktop"
-trim=$(window_of '^Flexoria Trim$')
+e2e_window "Flexoria Trim"
+trim=$WINDOW
 e2e_pids+=("$(xdotool getwindowpid "$trim")")
 check "the trim tool runs in the home folder" same "$(readlink "/proc/${e2e_pids[1]}/cwd")" "$HOME"
-sleep 0.5
 # "Trim" at 24, 8, 75 x 25: both files are read, then the save dialog opens.
 xdotool mousemove --window "$trim" 61 20 click 1
-dialog=$(window_of 'Save As' || true)
-check "the trim tool read both files and asks where to save" test -n "$dialog"
-if [ -n "$dialog" ]; then
-    sleep 0.5
-    [ -n "$shots" ] && import -window root "$shots/desktop_launch_trim.png"
-    xdotool windowfocus --sync "$dialog" || true
+check "the trim tool read both files and asks where to save" e2e_window "Save As"
+if [ -n "$WINDOW" ]; then
+    [ -z "$shots" ] || shot desktop_launch_trim
+    xdotool windowfocus --sync "$WINDOW" || true
     xdotool type --delay 20 "out.txt"
     xdotool key Return
-    for _ in $(seq 50); do [ -s "$HOME/out.txt" ] && break; sleep 0.2; done
-    check "a bare file name saves in the home folder" test -s "$HOME/out.txt"
+    check "a bare file name saves in the home folder" eventually test -s "$HOME/out.txt"
 fi
 
 e2e_summary "desktop launch"

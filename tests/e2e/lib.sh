@@ -1,36 +1,71 @@
-# Shared steps of the end-to-end tests: sourced by each script after `set -euo pipefail`.
+# Shared steps of the end-to-end tests and of the install and package checks: sourced by each
+# script after `set -euo pipefail`. Sourcing makes $work, a temporary folder; at exit every
+# process started here, the Xvfb server and $work are removed.
 #
-#   e2e_under_xvfb SCREEN "$@"   run the calling script again inside its own Xvfb (once)
-#   e2e_workdir                  $work: a temporary folder, removed at exit with every started process
+# Display and processes
+#   e2e_under_xvfb SCREEN        start an Xvfb of SCREEN pixels (WIDTHxHEIGHT) on a display number
+#                                that it picks itself as free, and export DISPLAY
+#   e2e_workdir                  $work (kept for scripts that ask for it; sourcing makes it)
 #   e2e_start COMMAND...         start a program in the background; ended at exit
-#   e2e_window TITLE             the visible window of that exact title; sets X and Y, its client corner
+#   e2e_window TITLE             wait for the visible window of that exact title, mapped and drawn
+#                                (more than one colour in it); sets WINDOW, and X, Y, WIDTH, HEIGHT
+#                                of its client area
 #   e2e_drill FLEXORIA MAKE_CATALOGUE [VAR=VALUE...]
 #                                $work with a 3-verb synthetic catalogue, the drill started there
 #                                (with those environment settings) and its window found
-#   click LEFT TOP               a click at client coordinates, then a short pause
-#   shot NAME                    screenshot to $work/NAME.png (and to $shots/ when that is set)
-#   colour NAME LEFT TOP         the colour of one pixel of a screenshot, at client coordinates
-#   check WHAT COMMAND...        count a check as passed or failed, saying which
+#
+# Input and screenshots
+#   click LEFT TOP               a click at client coordinates
+#   shot NAME                    screenshot to $work/NAME.png now (and to $shots/ when that is set)
+#   settled NAME                 screenshot once two in a row agree: the screen has stopped changing
+#                                (a blinking caret keeps it changing: for screens without one)
+#   colour NAME LEFT TOP         the colour of one pixel of screenshot NAME, at client coordinates
+#   clipboard                    the text on the X clipboard (empty when there is none)
+#
+# Waiting: poll a condition instead of sleeping
+#   eventually COMMAND...        run COMMAND until it succeeds, at most $e2e_patience seconds (10);
+#                                its status and output are those of its last run
+#   pixel_becomes NAME LEFT TOP COLOUR
+#                                screenshots NAME until that pixel has COLOUR (use with eventually)
+#
+# Checks
+#   check WHAT COMMAND...        run COMMAND and count it as passed or failed; a failed check
+#                                shows COMMAND's output
 #   same A B / differ A B        conditions for check
 #   e2e_summary NAME             the closing "N passed, N failed" line; fails when any failed
 
-e2e_under_xvfb() {
-    local screen=$1
-    shift
-    if [ -z "${FLEXORIA_E2E_DISPLAY_READY:-}" ]; then
-        exec xvfb-run -a -s "-screen 0 ${screen}x24" env FLEXORIA_E2E_DISPLAY_READY=1 bash "$0" "$@"
-    fi
-}
-
 e2e_pids=()
+e2e_xvfb=
+e2e_patience=${e2e_patience:-10}
+work=$(mktemp -d)
+
 e2e_cleanup() {
     local pid
     for pid in "${e2e_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    [ -n "${work:-}" ] && rm -rf "$work"
+    # Clients left on the display, such as xclip keeping a selection, end with the server.
+    [ -n "$e2e_xvfb" ] && kill "$e2e_xvfb" 2>/dev/null || true
+    rm -rf "$work"
 }
 trap e2e_cleanup EXIT
 
-e2e_workdir() { work=$(mktemp -d); }
+e2e_under_xvfb() {
+    local screen=$1 display=
+    # Xvfb takes the first display number whose lock it can claim and writes it to -displayfd
+    # once it accepts clients: no guess that another test's server could take in between.
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    e2e_xvfb=$!
+    for _ in $(seq 200); do
+        display=$(cat "$work/display")
+        [ -n "$display" ] && break
+        kill -0 "$e2e_xvfb" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -n "$display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=":$display"
+}
+
+e2e_workdir() { mkdir -p "$work"; }
 
 e2e_start() {
     "$@" &
@@ -38,10 +73,15 @@ e2e_start() {
 }
 
 e2e_window() {
-    local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
+    [ -n "$WINDOW" ] || { echo "no window \"$1\""; return 1; }
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    eventually e2e_drawn window
+}
+# Screenshot NAME shows more than one colour inside the window's client area.
+e2e_drawn() {
+    shot "$1"
+    [ "$(convert "$work/$1.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" -format %k info:)" -gt 1 ]
 }
 
 e2e_drill() {
@@ -49,32 +89,66 @@ e2e_drill() {
     program=$(realpath "$1")
     make_catalogue=$(realpath "$2")
     shift 2
-    e2e_workdir
     cd "$work"
     "$make_catalogue" 3 Verb12Data.txt
     e2e_start env "$@" "$program"
     e2e_window Flexoria
 }
 
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.3; }
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 
 shot() {
     import -window root "$work/$1.png"
     [ -z "${shots:-}" ] || cp "$work/$1.png" "$shots/$1.png"
 }
 
+settled() {
+    import -window root "$work/$1.previous.png"
+    local tries
+    for ((tries = 0; tries < e2e_patience * 10; tries++)); do
+        sleep 0.1
+        shot "$1"
+        cmp -s "$work/$1.png" "$work/$1.previous.png" && return 0
+        mv "$work/$1.png" "$work/$1.previous.png"
+    done
+    echo "the screen kept changing"
+    return 1
+}
+
 colour() { convert "$work/$1.png" -format "%[pixel:p{$((X + $2)),$((Y + $3))}]" info:; }
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+eventually() {
+    local deadline=$((SECONDS + e2e_patience)) status
+    while true; do
+        status=0
+        "$@" >"$work/eventually.out" 2>&1 || status=$?
+        if [ "$status" -eq 0 ] || [ "$SECONDS" -ge "$deadline" ]; then
+            cat "$work/eventually.out"
+            return "$status"
+        fi
+        sleep 0.1
+    done
+}
+
+pixel_becomes() {
+    shot "$1"
+    same "$(colour "$1" "$2" "$3")" "$4"
+}
 
 e2e_passed=0
 e2e_failed=0
 check() {
-    local what=$1
+    local what=$1 status=0
     shift
-    if "$@"; then
+    "$@" >"$work/check.out" 2>&1 || status=$?
+    if [ "$status" -eq 0 ]; then
         echo "ok: $what"
         e2e_passed=$((e2e_passed + 1))
     else
         echo "FAILED: $what"
+        sed 's/^/    /' "$work/check.out"
         e2e_failed=$((e2e_failed + 1))
     fi
 }

@@ -5,11 +5,10 @@
 set -euo pipefail
 
 source "$(dirname "$0")/lib.sh"
-e2e_under_xvfb 1280x1024 "$@"
+e2e_under_xvfb 1280x1024
 
 program=$(realpath "$1")
 shots=${2:-}
-e2e_workdir
 
 # One record: a first line with the kind code in a 30-character label and the infinitive, then
 # 394 lines naming the record, one with a Windows-1252 "ä".
@@ -38,29 +37,24 @@ printf 'waschen\r\n\tlesen \r\nwaschen' >listin.txt
 } | crlf >expected.txt
 
 e2e_start "$program"
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Flexoria Trim$' | head -1)
-sleep 0.5
-[ -n "$shots" ] && import -window root "$shots/trim_window.png"
+e2e_window "Flexoria Trim"
+window=$WINDOW
+[ -z "$shots" ] || shot trim_window
 
 # "Trim" sits at 24, 8 with a size of 75 x 25 in the window.
 xdotool mousemove --window "$window" 61 20 click 1
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Save As' | head -1)
-sleep 0.5
-xdotool windowfocus --sync "$dialog" || true
+e2e_window "Save As"
+xdotool windowfocus --sync "$WINDOW" || true
 xdotool type --delay 20 "$work/out.txt"
-[ -n "$shots" ] && import -window root "$shots/trim_save_dialog.png"
+[ -z "$shots" ] || shot trim_save_dialog
 xdotool key Return
 
-for _ in $(seq 100); do
-    [ -s out.txt ] && cmp -s out.txt expected.txt && break
-    sleep 0.1
-done
-check "the saved file holds the picked records, CR LF after every line" cmp out.txt expected.txt
+check "the saved file holds the picked records, CR LF after every line" \
+    eventually cmp out.txt expected.txt
 check "the program still runs after the save" kill -0 "${e2e_pids[0]}"
 if [ -n "$shots" ]; then
-    import -window root "$shots/trim_done.png"
+    shot trim_done
     xdotool mousemove --window "$window" 447 9 click 1 # "H"
-    sleep 0.5
-    import -window root "$shots/trim_after.png"
+    e2e_patience=2 settled trim_after || true
 fi
 e2e_summary "trim save"
