@@ -368,11 +368,17 @@ void MonkeyTest::randomEventsKeepTheWindowConsistent() {
     Monkey monkey(form, seed);
     std::deque<QString> log;
     std::set<std::pair<int, int>> sheets; // verb and tense pairs seen
+    std::set<int> activeBoxes;            // boxes that became the active one
+    int inactive = 0;                     // events after which the window was not active
     QElapsedTimer timer;
     timer.start();
     for (int i = 1; i <= events; ++i) {
         QString event = monkey.step();
-        if (!form.isActiveWindow()) event += QStringLiteral(" [window not active]");
+        if (!form.isActiveWindow()) {
+            event += QStringLiteral(" [window not active]");
+            ++inactive;
+        }
+        activeBoxes.insert(form.practiceState().activeBox);
         log.push_back(QStringLiteral("%1: %2").arg(i).arg(event));
         if (log.size() > kEventsShown) log.pop_front();
         sheets.insert({form.ComboBox1->currentIndex(), form.ComboBox2->currentIndex()});
@@ -394,9 +400,24 @@ void MonkeyTest::randomEventsKeepTheWindowConsistent() {
     QString reach;
     for (const auto& [list, count] : changes)
         reach += QStringLiteral(" %1 %2").arg(list).arg(count);
-    qInfo("%d events from seed %u in %.1f s; %zu verb and tense pairs shown; list changes:%s",
+    qInfo("%d events from seed %u in %.1f s; %zu verb and tense pairs shown; %zu boxes active; "
+          "%d events left the window inactive; list changes:%s",
           events, seed, static_cast<double>(timer.elapsed()) / 1000.0, sheets.size(),
-          qPrintable(reach));
+          activeBoxes.size(), inactive, qPrintable(reach));
+
+    // Events that miss the window keep every rule: a run of the default length must have
+    // reached far into it, at least about half as far as the default seed does. A shorter run,
+    // made to repeat a seed, is not held to this.
+    if (events < kDefaultEvents) return;
+    const std::pair<const char*, int> leastChanges[] = {
+        {"ComboBox1", 140}, {"ComboBox2", 115}, {"ComboBox4", 55},
+        {"ComboBox5", 35},  {"ComboBox6", 50},
+    };
+    for (const auto& [list, least] : leastChanges)
+        QVERIFY2(changes[QString::fromLatin1(list)] >= least, list);
+    QVERIFY2(sheets.size() >= 80, "verb and tense pairs shown");
+    QVERIFY2(activeBoxes.size() >= 30, "boxes that became active");
+    QVERIFY2(inactive < events / 5, "events that left the window inactive");
 }
 
 QTEST_MAIN(MonkeyTest)
