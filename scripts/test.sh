@@ -15,7 +15,7 @@ failed=()
 "$root/scripts/deps.sh"
 
 echo "== Tests"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" -DFLEXORIA_WERROR=ON
 (cd "$build" && ctest --output-on-failure -j "$(nproc)") || failed+=("tests")
 
 # The sanitizer build holds what the tests need: no benchmarks. The end-to-end tests are left
@@ -24,7 +24,7 @@ echo "== Tests"
 echo "== Tests under the sanitizers"
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
-BUILD_DIR=$asan_build "$root/scripts/build.sh" -DFLEXORIA_SANITIZE=ON -DFLEXORIA_BENCHMARKS=OFF
+BUILD_DIR=$asan_build "$root/scripts/build.sh" -DFLEXORIA_WERROR=ON -DFLEXORIA_SANITIZE=ON -DFLEXORIA_BENCHMARKS=OFF
 (cd "$asan_build" && ctest --output-on-failure -j "$(nproc)" -E '^(install_layout|deb_package)$') ||
     failed+=("sanitizer tests")
 
