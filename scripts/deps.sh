@@ -15,6 +15,8 @@ packages=(
     qt6-base-private-dev desktop-file-utils appstream dpkg-dev libglib2.0-bin
     # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
     clang libclang-rt-14-dev
+    # locales to run the tests under another LANG (en_US.UTF-8, de_DE.UTF-8) by hand
+    locales-all
 )
 
 missing=()
