@@ -80,7 +80,7 @@ e2e_window() {
 }
 # Screenshot NAME shows more than one colour inside the window's client area.
 e2e_drawn() {
-    shot "$1"
+    import -window root "$work/$1.png"
     [ "$(convert "$work/$1.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" -format %k info:)" -gt 1 ]
 }
 
