@@ -120,11 +120,12 @@ Paradigm subjunctive1Paradigm(const Stem& s) {
 }
 
 // The du imperative of a verb without vowel change: the bare stem, with -e after -d, -t, a
-// consonant + m/n and -ig, and for -eln/-ern verbs (lern, komm; arbeite, öffne, entschuldige,
-// sammle, wandere).
+// consonant + m/n and the suffix -ig, and for -eln/-ern verbs (lern, komm, zeig, steig; arbeite,
+// öffne, entschuldige, sammle, wandere). In -eig the i belongs to the diphthong ei, not to -ig.
 std::string plainImperative(const Stem& s) {
     if (s.el || s.er) return s.firstPerson();
-    if (needsLinkingE(s.stem) || endsWith(s.stem, "ig")) return s.stem + "e";
+    bool igSuffix = endsWith(s.stem, "ig") && !endsWith(s.stem, "eig");
+    if (needsLinkingE(s.stem) || igSuffix) return s.stem + "e";
     return s.stem;
 }
 
@@ -222,7 +223,8 @@ Conjugation conjugate(const Verb& verb) {
     c.subjunctive1 = subjunctive1Paradigm(s);
     c.subjunctive2 = eParadigm(subjunctive2Form(verb, preterite));
     c.participle = participleOf(verb, s);
-    if (verb.type != VerbType::Modal) { // modals have no imperative
+    // Modals and verbs without the du and ihr persons (es regnet) have no imperative.
+    if (verb.type != VerbType::Modal && verb.persons == Persons::All) {
         c.imperativeDu = imperativeDuOf(verb, s, present);
         c.imperativeIhr = c.present[Ihr];
         c.imperativeSie = c.present[Sie];
