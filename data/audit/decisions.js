@@ -9,6 +9,16 @@ const modern = (form) => form.replace(/ß/g, 'ss');
 // The letters of a form with its particle put in front, in the new spelling ("abschlosst").
 const joined = (form) => modern(form.split(' ').reverse().join(''));
 
+// The verbs that the source list marks as used in the third person only.
+const impersonal = ['regnen', 'schneien', 'donnern', 'blitzen', 'hageln', 'nieseln', 'geschehen',
+    'gelingen', 'misslingen', 'passieren', 'stattfinden', 'dauern', 'betragen', 'betreffen'];
+// A compound form with its sein auxiliary put as haben ("ist geschehen": "hat geschehen").
+const withHaben = (form) => {
+    const haben = { ist: 'hat', sind: 'haben', war: 'hatte', waren: 'hatten', sei: 'habe',
+        seien: 'haben', sein: 'haben' };
+    return form.split(' ').map((word) => haben[word] || word).join(' ');
+};
+
 const homographs = [
     {
         verbs: ['hängen', 'abhängen', 'zusammenhängen'],
@@ -69,6 +79,39 @@ const decisions = [
         matches: (d) => tenseIs(d, 'Konjunktiv II') && d.verb === 'gedenken',
     },
     {
+        title: 'Present of backen',
+        decision: 'the catalogue gives du bäckst, er bäckt.',
+        reason: 'dictionaries give the forms with umlaut first (du bäckst/backst, er bäckt/backt) ' +
+            'and course books teach bäckt; the dictionary gives only backst, backt.',
+        matches: (d) => d.verb === 'backen' && tenseIs(d, 'Präsens'),
+    },
+    {
+        title: 'schaffen in the sense "to manage"',
+        decision: 'the catalogue gives schaffte, geschafft.',
+        reason: 'the catalogue has the weak schaffen "to manage, to get done", which a learner ' +
+            'meets first ("du schaffst das"); the dictionary gives the preterite of the strong ' +
+            'schaffen "to create" (schuf), which the catalogue lists as erschaffen.',
+        matches: (d) => d.verb === 'schaffen' && /^sch(u|ü)f/.test(d.theirs),
+    },
+    {
+        title: 'Present er form of speien',
+        decision: 'the catalogue gives er speit.',
+        reason: 'the third person singular ends in -t (er schreit, er speit); the dictionary\'s ' +
+            '"er speist" repeats the du form.',
+        matches: (d) => d.verb === 'speien' && d.where === 'er' && d.theirs === 'speist',
+    },
+    {
+        title: 'Persons an impersonal verb is not used in',
+        decision: 'the catalogue leaves the boxes of those persons empty, and the sheet hides them.',
+        reason: 'these verbs are used only with es (es regnet: the weather verbs) or with a thing or ' +
+            'an event as subject (es geschieht, sie geschehen; es findet statt); "ich regne", "du ' +
+            'geschiehst" and their imperatives are not in use. The check reads the auxiliary and ' +
+            'the participle from the ich row, which such a verb leaves empty, and so also counts ' +
+            'its compound forms with sein (ist geschehen) against forms with haben.',
+        matches: (d) => verbIn(d, impersonal) &&
+            (d.ours === '' || withHaben(d.ours) === d.theirs),
+    },
+    {
         title: 'Dated strong forms of backen and melken',
         decision: 'the catalogue gives backte, backte (Konjunktiv II), melkte, melkt, melk.',
         reason: 'current usage conjugates backen and melken weakly outside the participle ' +
@@ -106,9 +149,10 @@ const decisions = [
     },
     {
         title: 'Present of gebären',
-        decision: 'the catalogue gives du gebierst, sie gebiert and the imperative gebier.',
-        reason: 'the forms with ie are the traditional standard forms that dictionaries give first; ' +
-            'gebärst, gebärt, gebäre are also allowed now.',
+        decision: 'the catalogue gives du gebärst, sie gebärt and the imperative gebär.',
+        reason: 'current dictionaries give du gebärst, sie gebärt, gebär[e]! first and mark ' +
+            'gebierst, gebiert, gebier! as elevated; the du imperative drops its optional -e as ' +
+            'lern and flieg do.',
         matches: (d) => d.verb === 'gebären',
     },
     {
