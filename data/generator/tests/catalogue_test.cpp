@@ -29,7 +29,7 @@ const std::vector<Verb>& catalogue() {
 
 // The records of the built catalogue by infinitive (in UTF-8), and the infinitives in file order.
 struct BuiltCatalogue {
-    std::map<std::string, std::vector<std::string>> records;
+    RecordsByVerb records;
     std::vector<std::string> order;
 };
 
@@ -156,80 +156,69 @@ TEST(Catalogue, BuiltFileHoldsEachVerbOnceInDictionaryOrder) {
 // Forms of the built catalogue that follow from choices in the list: the ones a learner would
 // otherwise be marked wrong for, read back from the file as the drill reads it.
 TEST(Catalogue, BuiltFileHasTheChosenForms) {
-    struct Case {
-        const char* verb;
-        int tense;
-        int box;
-        const char* value;
-    };
-    const Case cases[] = {
-        // du imperative without -e after the ei of zeigen, steigen, schweigen
-        {"zeigen", 14, 33, "zeig"},
-        {"anzeigen", 14, 33, "zeig an"},
-        {"steigen", 14, 33, "steig"},
-        {"einsteigen", 14, 33, "steig ein"},
-        {"aussteigen", 14, 33, "steig aus"},
-        {"umsteigen", 14, 33, "steig um"},
-        {"schweigen", 14, 33, "schweig"},
-        {"verschweigen", 14, 33, "verschweig"},
-        {"sich entschuldigen", 14, 33, "entschuldige dich"},
-        {"besichtigen", 14, 33, "besichtige"},
-        // gebären in its current forms; backen with umlaut
-        {"gebären", 0, 6, "gebärst"},
-        {"gebären", 0, 8, "gebärt"},
-        {"gebären", 14, 33, "gebär"},
-        {"gebären", 3, 9, "geboren"},
-        {"backen", 0, 6, "bäckst"},
-        {"backen", 0, 8, "bäckt"},
-        {"backen", 1, 5, "backte"},
-        // the sense named by the meaning decides the forms
-        {"schaffen", 1, 5, "schaffte"},
-        {"schaffen", 3, 9, "geschafft"},
-        {"erschaffen", 1, 5, "erschuf"},
-        {"erschaffen", 3, 9, "erschaffen"},
-        {"sich vorstellen", 0, 9, "mich"},
-        {"sich vorstellen", 3, 6, "dich"},
-        {"sich vorstellen", 14, 33, "stell dich vor"},
-        {"wenden", 1, 5, "wandte"},
-        // impersonal verbs: only the persons in use, no imperative
-        {"regnen", 0, 8, "regnet"},
-        {"regnen", 0, 5, ""},
-        {"regnen", 0, 24, ""},
-        {"regnen", 14, 33, ""},
-        {"schneien", 3, 12, "geschneit"},
-        {"schneien", 3, 9, ""},
-        {"nieseln", 0, 8, "nieselt"},
-        {"hageln", 1, 8, "hagelte"},
-        {"donnern", 0, 6, ""},
-        {"blitzen", 0, 8, "blitzt"},
-        {"geschehen", 0, 8, "geschieht"},
-        {"geschehen", 0, 24, "geschehen"},
-        {"geschehen", 0, 5, ""},
-        {"geschehen", 3, 4, "ist"},
-        {"gelingen", 1, 8, "gelang"},
-        {"gelingen", 3, 20, "sind"},
-        {"misslingen", 3, 12, "misslungen"},
-        {"passieren", 0, 6, ""},
-        {"passieren", 0, 24, "passieren"},
-        {"dauern", 0, 24, "dauern"},
-        {"dauern", 0, 22, ""},
-        {"betragen", 0, 8, "beträgt"},
-        {"betreffen", 0, 8, "betrifft"},
-        {"stattfinden", 0, 16, "statt"},
-        {"stattfinden", 3, 12, "stattgefunden"},
-        {"stattfinden", 14, 36, ""},
-        // the new base verbs
-        {"schelten", 0, 8, "schilt"},
-        {"schelten", 14, 33, "schilt"},
-        {"speien", 1, 5, "spie"},
-        {"weben", 3, 9, "gewebt"},
-    };
-    for (const Case& c : cases) {
-        auto record = built().records.find(c.verb);
-        ASSERT_NE(record, built().records.end()) << c.verb;
-        EXPECT_EQ(boxValue(record->second, c.tense, c.box), c.value)
-            << c.verb << " tense " << c.tense << " E" << c.box;
-    }
+    expectBoxes(built().records,
+                {
+                    // du imperative without -e after the ei of zeigen, steigen, schweigen
+                    {"zeigen", 14, 33, "zeig"},
+                    {"anzeigen", 14, 33, "zeig an"},
+                    {"steigen", 14, 33, "steig"},
+                    {"einsteigen", 14, 33, "steig ein"},
+                    {"aussteigen", 14, 33, "steig aus"},
+                    {"umsteigen", 14, 33, "steig um"},
+                    {"schweigen", 14, 33, "schweig"},
+                    {"verschweigen", 14, 33, "verschweig"},
+                    {"sich entschuldigen", 14, 33, "entschuldige dich"},
+                    {"besichtigen", 14, 33, "besichtige"},
+                    // gebären in its current forms; backen with umlaut
+                    {"gebären", 0, 6, "gebärst"},
+                    {"gebären", 0, 8, "gebärt"},
+                    {"gebären", 14, 33, "gebär"},
+                    {"gebären", 3, 9, "geboren"},
+                    {"backen", 0, 6, "bäckst"},
+                    {"backen", 0, 8, "bäckt"},
+                    {"backen", 1, 5, "backte"},
+                    // the sense named by the meaning decides the forms
+                    {"schaffen", 1, 5, "schaffte"},
+                    {"schaffen", 3, 9, "geschafft"},
+                    {"erschaffen", 1, 5, "erschuf"},
+                    {"erschaffen", 3, 9, "erschaffen"},
+                    {"sich vorstellen", 0, 9, "mich"},
+                    {"sich vorstellen", 3, 6, "dich"},
+                    {"sich vorstellen", 14, 33, "stell dich vor"},
+                    {"wenden", 1, 5, "wandte"},
+                    // impersonal verbs: only the persons in use, no imperative
+                    {"regnen", 0, 8, "regnet"},
+                    {"regnen", 0, 5, ""},
+                    {"regnen", 0, 24, ""},
+                    {"regnen", 14, 33, ""},
+                    {"schneien", 3, 12, "geschneit"},
+                    {"schneien", 3, 9, ""},
+                    {"nieseln", 0, 8, "nieselt"},
+                    {"hageln", 1, 8, "hagelte"},
+                    {"donnern", 0, 6, ""},
+                    {"blitzen", 0, 8, "blitzt"},
+                    {"geschehen", 0, 8, "geschieht"},
+                    {"geschehen", 0, 24, "geschehen"},
+                    {"geschehen", 0, 5, ""},
+                    {"geschehen", 3, 4, "ist"},
+                    {"gelingen", 1, 8, "gelang"},
+                    {"gelingen", 3, 20, "sind"},
+                    {"misslingen", 3, 12, "misslungen"},
+                    {"passieren", 0, 6, ""},
+                    {"passieren", 0, 24, "passieren"},
+                    {"dauern", 0, 24, "dauern"},
+                    {"dauern", 0, 22, ""},
+                    {"betragen", 0, 8, "beträgt"},
+                    {"betreffen", 0, 8, "betrifft"},
+                    {"stattfinden", 0, 16, "statt"},
+                    {"stattfinden", 3, 12, "stattgefunden"},
+                    {"stattfinden", 14, 36, ""},
+                    // the new base verbs
+                    {"schelten", 0, 8, "schilt"},
+                    {"schelten", 14, 33, "schilt"},
+                    {"speien", 1, 5, "spie"},
+                    {"weben", 3, 9, "gewebt"},
+                });
 }
 
 // A meaning that contained a word the sheet asks for would show the answer above the sheet:
