@@ -36,17 +36,39 @@ const AMBIGUOUS = ['durch', 'hinter', 'über', 'um', 'unter', 'voll', 'wider', '
 
 let reformed = new Set();
 
-// The source's form with ß, ours with ss in its place, and the word list has every word of
-// ours: the reformed spelling of the same form. "hiess" for "hieß" is no such form.
-function isNewSpelling(ours, theirs) {
-    return theirs.includes('ß') && theirs.replace(/ß/g, 'ss') === ours && ours !== theirs &&
-        ours.split(' ').every((word) => reformed.has(word));
+// The particle in front of a dictionary verb that is itself a verb of the dictionary with a
+// word in front ("hinein" of "hineinpassen"), so that a joined form can be looked up without it.
+const particles = new Map();
+function particleOf(entry) {
+    if (!entry) return '';
+    if (!particles.has(entry.INF)) {
+        let particle = '';
+        for (let i = 2; i < entry.INF.length - 3 && !particle; ++i)
+            if (dict[entry.INF.slice(i)]) particle = entry.INF.slice(0, i);
+        particles.set(entry.INF, particle);
+    }
+    return particles.get(entry.INF);
 }
 
-function verdictOf(ours, theirs, slot) {
+// A word of the reformed spelling: in the word list, or a joined form whose rest after the
+// verb's particle is ("hineingepasst": "gepasst").
+function isReformedWord(word, entry) {
+    const particle = particleOf(entry);
+    return reformed.has(word) ||
+        (particle !== '' && word.startsWith(particle) && reformed.has(word.slice(particle.length)));
+}
+
+// The source's form with ß, ours with ss in its place, and the word list has every word of
+// ours: the reformed spelling of the same form. "hiess" for "hieß" is no such form.
+function isNewSpelling(ours, theirs, entry) {
+    return theirs.includes('ß') && theirs.replace(/ß/g, 'ss') === ours && ours !== theirs &&
+        ours.split(' ').every((word) => isReformedWord(word, entry));
+}
+
+function verdictOf(ours, theirs, slot, entry) {
     if (ours === theirs) return 'identical';
-    if (isNewSpelling(ours, theirs)) return 'old spelling';
-    if (slot === 'IMP S' && (ours + 'e' === theirs || isNewSpelling(ours + 'e', theirs)))
+    if (isNewSpelling(ours, theirs, entry)) return 'old spelling';
+    if (slot === 'IMP S' && (ours + 'e' === theirs || isNewSpelling(ours + 'e', theirs, entry)))
         return 'optional -e';
     return 'difference';
 }
@@ -71,7 +93,7 @@ function particlePlaceOnly(ours, theirs, entry) {
     const oursWords = ours.split(' ');
     const theirsWords = theirs.split(' ');
     const same = [0, 1].some((e) => letters(ours) + (e ? 'e' : '') === letters(theirs) ||
-        isNewSpelling(letters(ours) + (e ? 'e' : ''), letters(theirs)));
+        isNewSpelling(letters(ours) + (e ? 'e' : ''), letters(theirs), entry));
     if (!same) return false;
     if (oursWords.length > 1 && participleShows(entry, oursWords[oursWords.length - 1], true))
         return true;
@@ -99,8 +121,8 @@ function compare(title, record, entry, slot, ours, theirs, where, alternatives =
         notInUse.verbs.add(record.listed);
         return;
     }
-    let verdict = verdictOf(ours, theirs, slot);
-    if (verdict === 'difference' && alternatives.some((form) => verdictOf(form, theirs, slot) !== 'difference'))
+    let verdict = verdictOf(ours, theirs, slot, entry);
+    if (verdict === 'difference' && alternatives.some((form) => verdictOf(form, theirs, slot, entry) !== 'difference'))
         verdict = 'second form';
     if (verdict === 'difference' && !cause && particlePlaceOnly(ours, theirs, entry)) cause = 'particle';
     count(title, verdict, { verb: record.listed, meaning: record.meaning, where, ours, theirs, slot, cause });
@@ -140,7 +162,7 @@ function checkParticiple(record, entry) {
     const ours = record.sheets[3][box(3, 1, false)] || record.sheets[3][box(3, 4, false)];
     const theirs = entry.PA2 || [];
     if (theirs.length === 0) return;
-    const verdicts = theirs.map((form) => verdictOf(ours, form, 'PA2'));
+    const verdicts = theirs.map((form) => verdictOf(ours, form, 'PA2', entry));
     const best = VERDICTS.find((v) => verdicts.includes(v));
     count(title, best, { verb: record.listed, meaning: record.meaning, where: '', ours, theirs: theirs.join(' / '), slot: 'PA2', cause: '' });
 }
@@ -199,12 +221,12 @@ function checkCompound(record, key, entry) {
             const withParticiple = (form) => {
                 const participles = entry.PA2 || [];
                 return participles.map((pa2) => form.replace(participles[0], pa2))
-                    .find((built) => verdictOf(ours, built, name) !== 'difference') || form;
+                    .find((built) => verdictOf(ours, built, name, entry) !== 'difference') || form;
             };
             // What the package builds with the other auxiliary or case tells the cause of a
             // difference; the comparison itself is with the package's own choice.
             let cause = '';
-            const matches = (built) => built !== null && verdictOf(ours, withParticiple(built), name) !== 'difference';
+            const matches = (built) => built !== null && verdictOf(ours, withParticiple(built), name, entry) !== 'difference';
             if (!matches(theirs)) {
                 if (matches(build(key, name, p, otherAux, reflexive, pronounCase))) cause = 'auxiliary';
                 else if (reflexive && matches(build(key, name, p, aux, reflexive, otherCase))) cause = 'pronoun case';
