@@ -1,23 +1,13 @@
 'use strict';
 // The decisions on the forms where the catalogue and the dictionary differ. Each decision
-// covers the disagreements its test accepts; audit.js lists every one of them under it in
-// AUDIT.md, and reports any disagreement that no decision covers.
+// covers the differences its test accepts; audit.js lists every one of them under it in
+// AUDIT.md, and reports any difference that no decision covers.
 
 const tenseIs = (d, name) => d.title.startsWith(name);
 const verbIn = (d, verbs) => verbs.includes(d.verb);
 const modern = (form) => form.replace(/ß/g, 'ss');
 // The letters of a form with its particle put in front, in the new spelling ("abschlosst").
 const joined = (form) => modern(form.split(' ').reverse().join(''));
-
-// The verbs that the source list marks as used in the third person only.
-const impersonal = ['regnen', 'schneien', 'donnern', 'blitzen', 'hageln', 'nieseln', 'geschehen',
-    'gelingen', 'misslingen', 'passieren', 'stattfinden', 'dauern', 'betragen', 'betreffen'];
-// A compound form with its sein auxiliary put as haben ("ist geschehen": "hat geschehen").
-const withHaben = (form) => {
-    const haben = { ist: 'hat', sind: 'haben', war: 'hatte', waren: 'hatten', sei: 'habe',
-        seien: 'haben', sein: 'haben' };
-    return form.split(' ').map((word) => haben[word] || word).join(' ');
-};
 
 const homographs = [
     {
@@ -44,7 +34,50 @@ const homographs = [
     },
 ];
 
+// A compound form built with sein, or with haben.
+const SEIN = /(^| )(bin|bist|ist|sind|seid|war|warst|waren|wart|sei|seist|seien|seiet|wäre|wärest|wären|wäret|sein)( |$)/;
+
 const decisions = [
+    {
+        title: 'The particle\'s place',
+        decision: 'the catalogue keeps the particle where its verb puts it.',
+        reason: 'the letters agree and only the place of the particle differs, and the dictionary\'s ' +
+            'own past participle shows that the catalogue splits the verb where it belongs: the ' +
+            'dictionary leaves some separable particles joined to the verb ("feststelle" for "stelle ' +
+            'fest", where its own participle is "festgestellt"), splits compound particles at the ' +
+            'wrong place ("ausgebe her" for "gebe heraus") and splits off inseparable prefixes whose ' +
+            'participle it gives without ge- ("fiel über" for "überfiel", participle "überfallen").',
+        matches: (d) => d.cause === 'particle',
+    },
+    {
+        title: 'Verbs of motion and change of state with sein',
+        decision: 'the catalogue forms the perfect tenses of these verbs with sein.',
+        reason: 'the companion package records the auxiliary of only 36 verbs, those that always take ' +
+            'sein, and builds every other verb with haben. The verbs below take sein in the sense ' +
+            'their meaning names: they are intransitive and name a motion from place to place or a ' +
+            'change of state (abfahren, einschlafen, aufwachen), or they are bleiben, sein and ' +
+            'their compounds; a German grammar gives sein for each.',
+        matches: (d) => d.cause === 'auxiliary' && SEIN.test(d.ours),
+    },
+    {
+        title: 'Reflexive verbs with a dative pronoun',
+        decision: 'the catalogue gives the dative pronoun (mir, dir) where the verb has a direct ' +
+            'object besides the pronoun.',
+        reason: 'the companion package records the reflexive case of 17 verbs and builds every ' +
+            'other reflexive verb with the accusative. The verbs below take a dative pronoun in the ' +
+            'sense their meaning names because they have an accusative object of their own (sich ' +
+            'etwas merken, sich etwas ansehen, sich etwas vorstellen "to imagine").',
+        matches: (d) => d.cause === 'pronoun case' && / (mir|dir)( |$)/.test(` ${d.ours} `),
+    },
+    {
+        title: 'verbrennen with haben',
+        decision: 'the catalogue forms the perfect tenses of verbrennen with haben.',
+        reason: 'the catalogue lists verbrennen in its transitive sense, "to burn (something), to ' +
+            'incinerate" (er hat die Briefe verbrannt), which takes haben; the package lists the ' +
+            'verb as always taking sein, which holds for the intransitive sense only (das Haus ist ' +
+            'verbrannt).',
+        matches: (d) => d.verb === 'verbrennen' && d.cause === 'auxiliary',
+    },
     {
         title: 'Strong preterite, du form after -s, -ß, -z, -x and -t',
         decision: 'the catalogue keeps du lasest, du aßest, du hießest, du ließest, du tatest.',
@@ -101,17 +134,6 @@ const decisions = [
         matches: (d) => d.verb === 'speien' && d.where === 'er' && d.theirs === 'speist',
     },
     {
-        title: 'Persons an impersonal verb is not used in',
-        decision: 'the catalogue leaves the boxes of those persons empty, and the sheet hides them.',
-        reason: 'these verbs are used only with es (es regnet: the weather verbs) or with a thing or ' +
-            'an event as subject (es geschieht, sie geschehen; es findet statt); "ich regne", "du ' +
-            'geschiehst" and their imperatives are not in use. The check reads the auxiliary and ' +
-            'the participle from the ich row, which such a verb leaves empty, and so also counts ' +
-            'its compound forms with sein (ist geschehen) against forms with haben.',
-        matches: (d) => verbIn(d, impersonal) &&
-            (d.ours === '' || withHaben(d.ours) === d.theirs),
-    },
-    {
         title: 'Dated strong forms of backen and melken',
         decision: 'the catalogue gives backte, backte (Konjunktiv II), melkte, melkt, melk.',
         reason: 'current usage conjugates backen and melken weakly outside the participle ' +
@@ -148,14 +170,6 @@ const decisions = [
         matches: (d) => d.verb === 'rutschen',
     },
     {
-        title: 'Present of gebären',
-        decision: 'the catalogue gives du gebärst, sie gebärt and the imperative gebär.',
-        reason: 'current dictionaries give du gebärst, sie gebärt, gebär[e]! first and mark ' +
-            'gebierst, gebiert, gebier! as elevated; the du imperative drops its optional -e as ' +
-            'lern and flieg do.',
-        matches: (d) => d.verb === 'gebären',
-    },
-    {
         title: 'Imperatives with the vowel change and -e after -t',
         decision: 'the catalogue gives birst (bersten), gilt (gelten), übertriff (übertreffen) and ' +
             'schreite (schreiten).',
@@ -164,6 +178,22 @@ const decisions = [
             '(schreite, like arbeite, reite).',
         matches: (d) => tenseIs(d, 'Imperativ du') &&
             verbIn(d, ['bersten', 'gelten', 'übertreffen', 'schreiten']),
+    },
+    {
+        title: 'sich anziehen with the accusative',
+        decision: 'the catalogue gives ich ziehe mich an, ich habe mich angezogen.',
+        reason: 'sich anziehen "to get dressed" has no object besides the pronoun and takes the ' +
+            'accusative; the package records the dative of sich etwas anziehen "to put something ' +
+            'on" (ich ziehe mir die Jacke an).',
+        matches: (d) => d.verb === 'sich anziehen' && d.cause === 'pronoun case',
+    },
+    {
+        title: 'du imperative in -lass',
+        decision: 'the catalogue gives entlass, hinterlass, unterlass.',
+        reason: 'the reformed spelling writes ss after the short vowel (lass, verlass, as the word ' +
+            'list has them); the dictionary writes the old ß, and the word list that confirms new ' +
+            'spellings lacks these three imperatives without their optional -e.',
+        matches: (d) => tenseIs(d, 'Imperativ du') && /lass$/.test(d.ours) && d.theirs === d.ours.replace(/ss$/, 'ß'),
     },
     {
         title: 'Faults of the dictionary',
