@@ -102,15 +102,19 @@ function particlePlaceOnly(ours, theirs, entry) {
 }
 
 const tally = new Map();
+const byKind = new Map(); // the same counts for each kind of verb
 const differences = [];
 const missing = [];
 const notInUse = { forms: 0, verbs: new Set() };
+// Verbs whose sein or dative pronoun the package's data neither confirm nor contradict.
+const unrecorded = { auxiliary: new Set(), pronounCase: new Set() };
 
 function count(title, verdict, detail) {
-    if (!tally.has(title)) tally.set(title, Object.fromEntries(['checked', ...VERDICTS].map((v) => [v, 0])));
-    const t = tally.get(title);
-    t.checked += 1;
-    t[verdict] += 1;
+    for (const [map, key] of [[tally, title], [byKind, detail.kind]]) {
+        if (!map.has(key)) map.set(key, Object.fromEntries(['checked', ...VERDICTS].map((v) => [v, 0])));
+        map.get(key).checked += 1;
+        map.get(key)[verdict] += 1;
+    }
     if (verdict === 'difference') differences.push({ title, ...detail });
 }
 
@@ -125,7 +129,7 @@ function compare(title, record, entry, slot, ours, theirs, where, alternatives =
     if (verdict === 'difference' && alternatives.some((form) => verdictOf(form, theirs, slot, entry) !== 'difference'))
         verdict = 'second form';
     if (verdict === 'difference' && !cause && particlePlaceOnly(ours, theirs, entry)) cause = 'particle';
-    count(title, verdict, { verb: record.listed, meaning: record.meaning, where, ours, theirs, slot, cause });
+    count(title, verdict, { verb: record.listed, kind: record.kind, meaning: record.meaning, where, ours, theirs, slot, cause });
 }
 
 function checkSimple(record, entry, alternativesOf) {
@@ -164,7 +168,7 @@ function checkParticiple(record, entry) {
     if (theirs.length === 0) return;
     const verdicts = theirs.map((form) => verdictOf(ours, form, 'PA2', entry));
     const best = VERDICTS.find((v) => verdicts.includes(v));
-    count(title, best, { verb: record.listed, meaning: record.meaning, where: '', ours, theirs: theirs.join(' / '), slot: 'PA2', cause: '' });
+    count(title, best, { verb: record.listed, kind: record.kind, meaning: record.meaning, where: '', ours, theirs: theirs.join(' / '), slot: 'PA2', cause: '' });
 }
 
 // The verb of an imperative box and, for a separable verb, its particle ("ruf an").
@@ -183,18 +187,18 @@ function checkImperative(record, entry) {
     compare('Imperativ ihr (imperative, ihr)', record, entry, 'IMP P', imperativeVerb(record, sheet[34]), entry.IMP.P, 'ihr');
 }
 
-// The package's own auxiliary: sein for the verbs it lists as always taking sein. It records no
-// auxiliary for any other verb, and haben is the auxiliary of most.
-function packageAuxiliary(key) {
-    return composer.alwaysUsesSein(key) ? 'SEIN' : 'HABEN';
+// The auxiliaries and reflexive cases the package's own data allow for a verb. It records sein
+// for the verbs that always take it and the case of a few reflexive verbs; for any other verb it
+// records neither, and both are allowed: the catalogue's choice there is not checked, and the
+// verbs are listed in `unrecorded`.
+function packageChoices(key, reflexive) {
+    const auxiliaries = composer.alwaysUsesSein(key) ? ['SEIN'] : ['HABEN', 'SEIN'];
+    const recordedCase = composer.getReflexiveCase(key);
+    const cases = !reflexive ? [undefined] : recordedCase ? [recordedCase] : ['ACCUSATIVE', 'DATIVE'];
+    return auxiliaries.flatMap((aux) => cases.map((pronounCase) => ({ aux, pronounCase })));
 }
 
-// The package's own reflexive case, accusative where it records none (its default).
-function packageCase(key) {
-    return composer.getReflexiveCase(key) || 'ACCUSATIVE';
-}
-
-function build(key, name, p, aux, reflexive, pronounCase) {
+function build(key, name, p, { aux, pronounCase }, reflexive) {
     try {
         return composer.getConjugation(dict, key, name, Number(p.person), p.number, aux, reflexive, pronounCase).join(' ');
     } catch (error) {
@@ -204,15 +208,10 @@ function build(key, name, p, aux, reflexive, pronounCase) {
 
 function checkCompound(record, key, entry) {
     const reflexive = record.kind === 'r';
-    const aux = packageAuxiliary(key);
-    const pronounCase = packageCase(key);
-    const otherAux = aux === 'SEIN' ? 'HABEN' : 'SEIN';
-    const otherCase = pronounCase === 'DATIVE' ? 'ACCUSATIVE' : 'DATIVE';
+    const choices = packageChoices(key, reflexive);
     for (const { tense, name, title } of COMPOUND) {
         const sheet = record.sheets[tense];
         for (const p of PERSONS) {
-            const theirs = build(key, name, p, aux, reflexive, pronounCase);
-            if (theirs === null) continue;
             const words = [1, 2, 3, 4].map((c) => sheet[box(c, p.row, p.right)] || '');
             if (record.kind === 'd') words[1] = ''; // the first word of a two-word verb
             const ours = words.filter(Boolean).join(' ');
@@ -223,17 +222,25 @@ function checkCompound(record, key, entry) {
                 return participles.map((pa2) => form.replace(participles[0], pa2))
                     .find((built) => verdictOf(ours, built, name, entry) !== 'difference') || form;
             };
-            // What the package builds with the other auxiliary or case tells the cause of a
-            // difference; the comparison itself is with the package's own choice.
-            let cause = '';
-            const matches = (built) => built !== null && verdictOf(ours, withParticiple(built), name, entry) !== 'difference';
-            if (!matches(theirs)) {
-                if (matches(build(key, name, p, otherAux, reflexive, pronounCase))) cause = 'auxiliary';
-                else if (reflexive && matches(build(key, name, p, aux, reflexive, otherCase))) cause = 'pronoun case';
-                else if (reflexive && matches(build(key, name, p, otherAux, reflexive, otherCase)))
-                    cause = 'auxiliary and pronoun case';
+            const builds = choices.map((choice) => ({ choice, form: build(key, name, p, choice, reflexive) }))
+                .filter((b) => b.form !== null);
+            if (builds.length === 0) continue;
+            const matching = builds.find((b) => verdictOf(ours, withParticiple(b.form), name, entry) !== 'difference');
+            if (matching) {
+                if (matching.choice.aux === 'SEIN' && choices.length > 1 && !composer.alwaysUsesSein(key))
+                    unrecorded.auxiliary.add(record.listed);
+                if (matching.choice.pronounCase === 'DATIVE' && !composer.getReflexiveCase(key))
+                    unrecorded.pronounCase.add(record.listed);
+                compare(title, record, entry, name, ours, withParticiple(matching.form), p.name);
+                continue;
             }
-            compare(title, record, entry, name, ours, withParticiple(theirs), p.name, [], cause);
+            // No build the package's data allow: what it builds with the other auxiliary tells
+            // the cause of the difference.
+            const otherAux = builds[0].choice.aux === 'SEIN' ? 'HABEN' : 'SEIN';
+            const other = build(key, name, p, { ...builds[0].choice, aux: otherAux }, reflexive);
+            const cause = other !== null && verdictOf(ours, withParticiple(other), name, entry) !== 'difference'
+                ? 'auxiliary' : '';
+            compare(title, record, entry, name, ours, withParticiple(builds[0].form), p.name, [], cause);
         }
     }
 }
@@ -254,7 +261,7 @@ function checkCatalogue(records, alternativesOf) {
     }
 }
 
-module.exports = { checkCatalogue, tally, differences, missing, notInUse, VARIANTS, VERDICTS };
+module.exports = { checkCatalogue, tally, byKind, differences, missing, notInUse, unrecorded, VARIANTS, VERDICTS };
 
 function main() {
     const [dataFile, sourceFile, auditFile, wordList = '/usr/share/dict/ngerman'] = process.argv.slice(2);
@@ -270,7 +277,7 @@ function main() {
     const records = readRecords(dataFile);
     checkCatalogue(records, readAlternatives(sourceFile));
     const { writeReport } = require('./report');
-    const unexplained = writeReport(auditFile, records, { tally, differences, missing, notInUse, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS });
+    const unexplained = writeReport(auditFile, records, { tally, byKind, differences, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS });
     console.log(`${records.length} verbs, ${differences.length} differences, ` +
                 `${unexplained.length} not explained, ${missing.length} not in the dictionary`);
     for (const d of unexplained)

@@ -34,9 +34,6 @@ const homographs = [
     },
 ];
 
-// A compound form built with sein, or with haben.
-const SEIN = /(^| )(bin|bist|ist|sind|seid|war|warst|waren|wart|sei|seist|seien|seiet|wäre|wärest|wären|wäret|sein)( |$)/;
-
 const decisions = [
     {
         title: 'The particle\'s place',
@@ -48,26 +45,6 @@ const decisions = [
             'wrong place ("ausgebe her" for "gebe heraus") and splits off inseparable prefixes whose ' +
             'participle it gives without ge- ("fiel über" for "überfiel", participle "überfallen").',
         matches: (d) => d.cause === 'particle',
-    },
-    {
-        title: 'Verbs of motion and change of state with sein',
-        decision: 'the catalogue forms the perfect tenses of these verbs with sein.',
-        reason: 'the companion package records the auxiliary of only 36 verbs, those that always take ' +
-            'sein, and builds every other verb with haben. The verbs below take sein in the sense ' +
-            'their meaning names: they are intransitive and name a motion from place to place or a ' +
-            'change of state (abfahren, einschlafen, aufwachen), or they are bleiben, sein and ' +
-            'their compounds; a German grammar gives sein for each.',
-        matches: (d) => d.cause === 'auxiliary' && SEIN.test(d.ours),
-    },
-    {
-        title: 'Reflexive verbs with a dative pronoun',
-        decision: 'the catalogue gives the dative pronoun (mir, dir) where the verb has a direct ' +
-            'object besides the pronoun.',
-        reason: 'the companion package records the reflexive case of 17 verbs and builds every ' +
-            'other reflexive verb with the accusative. The verbs below take a dative pronoun in the ' +
-            'sense their meaning names because they have an accusative object of their own (sich ' +
-            'etwas merken, sich etwas ansehen, sich etwas vorstellen "to imagine").',
-        matches: (d) => d.cause === 'pronoun case' && / (mir|dir)( |$)/.test(` ${d.ours} `),
     },
     {
         title: 'verbrennen with haben',

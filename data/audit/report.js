@@ -17,7 +17,7 @@ function sum(tallies) {
 }
 
 function writeReport(path, records, audit) {
-    const { tally, differences, missing, notInUse, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS } = audit;
+    const { tally, byKind, differences, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS } = audit;
     const lines = [];
     const out = (text = '') => lines.push(text);
     const empty = { checked: 0, identical: 0, 'old spelling': 0, 'optional -e': 0, 'second form': 0, difference: 0 };
@@ -31,14 +31,14 @@ function writeReport(path, records, audit) {
     out();
     out('## The catalogue checked');
     out();
-    const byKind = {};
+    const verbsOfKind = {};
     const byType = {};
     for (const r of records) {
-        byKind[r.kind] = (byKind[r.kind] || 0) + 1;
+        verbsOfKind[r.kind] = (verbsOfKind[r.kind] || 0) + 1;
         byType[r.type] = (byType[r.type] || 0) + 1;
     }
-    out(`${records.length} verbs: ${byKind.n || 0} plain (nons), ${byKind.s || 0} separable (sepa), ` +
-        `${byKind.r || 0} reflexive (refl), ${byKind.d || 0} two-word (duo); ` +
+    out(`${records.length} verbs: ${verbsOfKind.n || 0} plain (nons), ${verbsOfKind.s || 0} separable (sepa), ` +
+        `${verbsOfKind.r || 0} reflexive (refl), ${verbsOfKind.d || 0} two-word (duo); ` +
         `${byType.w || 0} weak, ${byType.s || 0} strong, ${byType.m || 0} mixed, ` +
         `${byType.i || 0} irregular, ${byType.d || 0} modal.`);
     out();
@@ -75,6 +75,19 @@ function writeReport(path, records, audit) {
             VARIANTS.map((v) => `${v} ${t[v]}`).join(', ') +
             `; identical plus variants ${pct(t.identical + variants(t), t.checked)}; real differences ${t.difference}.`);
     out();
+    out('The share depends on the mix of verbs: the dictionary leaves the particle of many ' +
+        'separable verbs joined to the verb, so separable verbs have more real differences. Per ' +
+        'kind of verb:');
+    out();
+    out('| kind | forms | identical | identical + variants | real differences |');
+    out('|---|---:|---:|---:|---:|');
+    const kindNames = { n: 'plain (nons)', s: 'separable (sepa)', r: 'reflexive (refl)', d: 'two-word (duo)' };
+    for (const [kind, name] of Object.entries(kindNames)) {
+        const t = byKind.get(kind) || empty;
+        out(`| ${name} | ${t.checked} | ${pct(t.identical, t.checked)} | ` +
+            `${pct(t.identical + variants(t), t.checked)} | ${t.difference} |`);
+    }
+    out();
     out('## Figures per tense');
     out();
     out('| tense | checked | identical | old spelling | optional -e | second form | real differences | identical | identical + variants |');
@@ -88,6 +101,21 @@ function writeReport(path, records, audit) {
     for (const title of UNCHECKED) out(`| ${title} | 0 | – | – | – | – | – | not in the source | |`);
     out();
 
+    const meaningOf = new Map(records.map((r) => [r.listed, r.meaning]));
+    out('## What the source does not record');
+    out();
+    out('The package records sein only for the verbs that always take it, and the reflexive case of ' +
+        'a few verbs. The compound forms of the verbs below, with sein or with a dative pronoun, are ' +
+        'compared apart from that choice, which the source neither confirms nor contradicts. Each ' +
+        'choice follows from the sense the meaning names: sein for an intransitive verb of motion ' +
+        'from place to place or of a change of state, a dative pronoun where the verb has an ' +
+        'accusative object besides it (sich etwas merken).');
+    out();
+    for (const [name, verbs] of [['sein', unrecorded.auxiliary], ['dative pronoun', unrecorded.pronounCase]]) {
+        out(`- **${name}** (${verbs.size} verbs): ` +
+            [...verbs].map((verb) => `${verb} "${meaningOf.get(verb)}"`).join(', ') + '.');
+    }
+    out();
     out('## Every difference, with the decision and its reason');
     out();
     const groups = new Map();
