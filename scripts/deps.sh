@@ -15,6 +15,8 @@ packages=(
     qt6-base-private-dev desktop-file-utils appstream dpkg-dev libglib2.0-bin
     # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
     clang libclang-rt-14-dev
+    # the catalogue's audit: node for its checker, and a word list in the reformed spelling
+    nodejs wngerman
 )
 
 missing=()
