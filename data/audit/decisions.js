@@ -162,7 +162,8 @@ const decisions = [
         reason: 'sich anziehen "to get dressed" has no object besides the pronoun and takes the ' +
             'accusative; the package records the dative of sich etwas anziehen "to put something ' +
             'on" (ich ziehe mir die Jacke an).',
-        matches: (d) => d.verb === 'sich anziehen' && d.cause === 'pronoun case',
+        matches: (d) => d.verb === 'sich anziehen' && / (mich|dich) /.test(` ${d.ours} `) &&
+            d.theirs === d.ours.replace(/\bmich\b/, 'mir').replace(/\bdich\b/, 'dir'),
     },
     {
         title: 'du imperative in -lass',
