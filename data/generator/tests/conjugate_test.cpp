@@ -92,6 +92,13 @@ regnen         | nons | haben |     | to rain        |                 | es
 geschehen      | nons | sein  |     | to happen      | geschieht, geschah, geschehen | 3
 miss~lingen    | nons | sein  |     | to fail        | misslingt, misslang, misslungen | 3
 statt+finden   | sepa | haben |     | to take place  |                 | 3
+knien          | nons | haben |     | to kneel       |
+nieder+knien   | sepa | sein  |     | to kneel down  |
+säen           | nons | haben |     | to sow         |
+röntgen        | nons | haben |     | to X-ray       |
+ver~vollkommnen | nons | haben |    | to perfect     |
+miauen         | nons | haben |     | to miaow       | miaut, miaute, miaut
+trompeten      | nons | haben |     | to trumpet     | trompetet, trompetete, trompetet
 )";
 
 const std::map<std::string, Conjugation>& conjugations() {
@@ -263,6 +270,32 @@ TEST(Conjugate, FiniteFormsOfTrickyVerbs) {
         {"misslingen", "subj2", Er, "misslänge"},
         {"stattfinden", "present", Er, "findet"},
         {"stattfinden", "preterite", Sie, "fanden"},
+        // knien: the stem keeps the e of its long ie
+        {"knien", "present", Ich, "knie"},
+        {"knien", "present", Du, "kniest"},
+        {"knien", "present", Er, "kniet"},
+        {"knien", "present", Wir, "knien"},
+        {"knien", "preterite", Ich, "kniete"},
+        {"knien", "subj1", Ich, "knie"},
+        {"knien", "subj1", Du, "kniest"},
+        {"knien", "subj1", Wir, "knien"},
+        {"niederknien", "present", Er, "kniet"},
+        // säen, röntgen: stems that end in a vowel or an odd consonant cluster
+        {"säen", "present", Ich, "säe"},
+        {"säen", "present", Du, "säst"},
+        {"säen", "present", Er, "sät"},
+        {"säen", "preterite", Ich, "säte"},
+        {"säen", "subj1", Du, "säest"},
+        {"röntgen", "present", Du, "röntgst"},
+        {"röntgen", "preterite", Ich, "röntgte"},
+        // -mn takes the linking e like -chn and -tm
+        {"vervollkommnen", "present", Du, "vervollkommnest"},
+        {"vervollkommnen", "present", Er, "vervollkommnet"},
+        {"vervollkommnen", "preterite", Ich, "vervollkommnete"},
+        {"miauen", "present", Er, "miaut"},
+        {"miauen", "preterite", Ich, "miaute"},
+        {"trompeten", "present", Du, "trompetest"},
+        {"trompeten", "preterite", Ich, "trompetete"},
     };
     for (const FormCase& c : cases)
         EXPECT_EQ(paradigm(of(c.verb), c.tense)[c.person], c.form)
@@ -305,6 +338,14 @@ TEST(Conjugate, ParticiplesWithAndWithoutGe) {
         {"geschehen", "geschehen"},
         {"misslingen", "misslungen"},
         {"stattfinden", "stattgefunden"},
+        {"knien", "gekniet"},
+        {"niederknien", "niedergekniet"},
+        {"säen", "gesät"},
+        {"röntgen", "geröntgt"},
+        {"vervollkommnen", "vervollkommnet"},
+        // stressed on the second syllable: no ge-, as the parts give it
+        {"miauen", "miaut"},
+        {"trompeten", "trompetet"},
     };
     for (const auto& [verb, participle] : cases)
         EXPECT_EQ(of(verb).participle, participle) << verb;
@@ -361,6 +402,12 @@ TEST(Conjugate, Imperatives) {
         {"speien", "spei", "speit", "speien"},
         {"ähneln", "ähnle", "ähnelt", "ähneln"},
         {"bedauern", "bedauere", "bedauert", "bedauern"},
+        {"knien", "knie", "kniet", "knien"},
+        {"niederknien", "knie", "kniet", "knien"},
+        {"säen", "säe", "sät", "säen"},
+        {"röntgen", "röntge", "röntgt", "röntgen"},
+        {"vervollkommnen", "vervollkommne", "vervollkommnet", "vervollkommnen"},
+        {"miauen", "miau", "miaut", "miauen"},
         // verbs without a du or ihr person have no imperative
         {"regnen", "", "", ""},
         {"geschehen", "", "", ""},
