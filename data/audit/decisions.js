@@ -81,8 +81,9 @@ const decisions = [
             /(brann|kann|nann|rann)te/.test(d.theirs),
     },
     {
-        title: 'Konjunktiv II with ü of sterben, verderben, werben and werfen',
-        decision: 'the catalogue gives stürbe, verdürbe, würbe, bewürbe, erwürbe, würfe, entwürfe.',
+        title: 'Konjunktiv II with ü of sterben, verderben, werben, werfen and their compounds',
+        decision: 'the catalogue gives stürbe, verdürbe, würbe, bewürbe, erwürbe, würfe, entwürfe, ' +
+            'würfe zurück.',
         reason: 'the Konjunktiv II of these verbs is formed with ü; forms with ä (stärbe, wärfe, ' +
             'wärbe) are not standard.',
         matches: (d) => tenseIs(d, 'Konjunktiv II') && withVerbWord(d.ours, (verb) => verb.replace(/ü/g, 'ä')) === modern(d.theirs),
