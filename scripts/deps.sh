@@ -17,6 +17,8 @@ packages=(
     clang libclang-rt-14-dev
     # locales to run the tests under another LANG (en_US.UTF-8, de_DE.UTF-8) by hand
     locales-all
+    # the catalogue's audit: node for its checker, and a word list in the reformed spelling
+    nodejs wngerman
 )
 
 missing=()

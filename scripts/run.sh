@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the drill on the default catalogue in data/.
+# Sets up, builds and starts the drill on the default catalogue, in the folder where the build
+# generated it (build/data/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
-cd "$root/data"
-exec "${BUILD_DIR:-$root/build}/drill/flexoria"
+cd "$build/data"
+exec "$build/drill/flexoria"

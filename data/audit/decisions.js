@@ -1,13 +1,18 @@
 'use strict';
 // The decisions on the forms where the catalogue and the dictionary differ. Each decision
-// covers the disagreements its test accepts; audit.js lists every one of them under it in
-// AUDIT.md, and reports any disagreement that no decision covers.
+// covers the differences its test accepts; audit.js lists every one of them under it in
+// AUDIT.md, and reports any difference that no decision covers.
 
 const tenseIs = (d, name) => d.title.startsWith(name);
 const verbIn = (d, verbs) => verbs.includes(d.verb);
 const modern = (form) => form.replace(/ß/g, 'ss');
 // The letters of a form with its particle put in front, in the new spelling ("abschlosst").
 const joined = (form) => modern(form.split(' ').reverse().join(''));
+// A form with its first word, the finite verb, changed and its particle kept ("würfe zurück").
+const withVerbWord = (form, change) => {
+    const [verb, ...rest] = modern(form).split(' ');
+    return [change(verb), ...rest].join(' ');
+};
 
 const homographs = [
     {
@@ -17,13 +22,14 @@ const homographs = [
             'something up"), which the catalogue lists as aufhängen.',
     },
     {
-        verbs: ['bereiten', 'vorbereiten', 'zubereiten'],
+        verbs: ['bereiten', 'aufbereiten', 'nachbereiten', 'vorbereiten', 'zubereiten'],
         reason: 'the catalogue has the weak verb "to prepare" (bereitete, bereitet); the ' +
             'dictionary has only the strong bereiten "to break in a horse" (beritt, beritten).',
     },
     {
-        verbs: ['bewegen'],
-        reason: 'the catalogue has the weak verb "to move" (bewegte, bewegt); the dictionary has ' +
+        verbs: ['bewegen', 'sich fortbewegen'],
+        reason: 'the catalogue has the weak verb "to move" (bewegte, bewegt; sich fortbewegen ' +
+            '"to move, to get around", bewegte sich fort); the dictionary has ' +
             'only the strong bewegen "to induce" (bewog, bewogen).',
     },
     {
@@ -35,6 +41,26 @@ const homographs = [
 ];
 
 const decisions = [
+    {
+        title: 'The particle\'s place',
+        decision: 'the catalogue keeps the particle where its verb puts it.',
+        reason: 'the letters agree and only the place of the particle differs, and the dictionary\'s ' +
+            'own past participle shows that the catalogue splits the verb where it belongs: the ' +
+            'dictionary leaves some separable particles joined to the verb ("feststelle" for "stelle ' +
+            'fest", where its own participle is "festgestellt"), splits compound particles at the ' +
+            'wrong place ("ausgebe her" for "gebe heraus") and splits off inseparable prefixes whose ' +
+            'participle it gives without ge- ("fiel über" for "überfiel", participle "überfallen").',
+        matches: (d) => d.cause === 'particle',
+    },
+    {
+        title: 'verbrennen with haben',
+        decision: 'the catalogue forms the perfect tenses of verbrennen with haben.',
+        reason: 'the catalogue lists verbrennen in its transitive sense, "to burn (something), to ' +
+            'incinerate" (er hat die Briefe verbrannt), which takes haben; the package lists the ' +
+            'verb as always taking sein, which holds for the intransitive sense only (das Haus ist ' +
+            'verbrannt).',
+        matches: (d) => d.verb === 'verbrennen' && d.cause === 'auxiliary',
+    },
     {
         title: 'Strong preterite, du form after -s, -ß, -z, -x and -t',
         decision: 'the catalogue keeps du lasest, du aßest, du hießest, du ließest, du tatest.',
@@ -55,11 +81,12 @@ const decisions = [
             /(brann|kann|nann|rann)te/.test(d.theirs),
     },
     {
-        title: 'Konjunktiv II with ü of sterben, verderben, werben and werfen',
-        decision: 'the catalogue gives stürbe, verdürbe, würbe, bewürbe, erwürbe, würfe, entwürfe.',
+        title: 'Konjunktiv II with ü of sterben, verderben, werben, werfen and their compounds',
+        decision: 'the catalogue gives stürbe, verdürbe, würbe, bewürbe, erwürbe, würfe, entwürfe, ' +
+            'würfe zurück.',
         reason: 'the Konjunktiv II of these verbs is formed with ü; forms with ä (stärbe, wärfe, ' +
             'wärbe) are not standard.',
-        matches: (d) => tenseIs(d, 'Konjunktiv II') && modern(d.ours).replace(/ü/g, 'ä') === modern(d.theirs),
+        matches: (d) => tenseIs(d, 'Konjunktiv II') && withVerbWord(d.ours, (verb) => verb.replace(/ü/g, 'ä')) === modern(d.theirs),
     },
     {
         title: 'Konjunktiv II of gedenken',
@@ -67,6 +94,28 @@ const decisions = [
         reason: 'like denken (dächte), gedenken forms its Konjunktiv II with umlaut; the ' +
             'dictionary gives the indicative preterite gedachte.',
         matches: (d) => tenseIs(d, 'Konjunktiv II') && d.verb === 'gedenken',
+    },
+    {
+        title: 'Present of backen',
+        decision: 'the catalogue gives du bäckst, er bäckt.',
+        reason: 'dictionaries give the forms with umlaut first (du bäckst/backst, er bäckt/backt) ' +
+            'and course books teach bäckt; the dictionary gives only backst, backt.',
+        matches: (d) => d.verb === 'backen' && tenseIs(d, 'Präsens'),
+    },
+    {
+        title: 'schaffen in the sense "to manage"',
+        decision: 'the catalogue gives schaffte, geschafft.',
+        reason: 'the catalogue has the weak schaffen "to manage, to get done", which a learner ' +
+            'meets first ("du schaffst das"); the dictionary gives the preterite of the strong ' +
+            'schaffen "to create" (schuf), which the catalogue lists as erschaffen.',
+        matches: (d) => d.verb === 'schaffen' && /^sch(u|ü)f/.test(d.theirs),
+    },
+    {
+        title: 'Present er form of speien',
+        decision: 'the catalogue gives er speit.',
+        reason: 'the third person singular ends in -t (er schreit, er speit); the dictionary\'s ' +
+            '"er speist" repeats the du form.',
+        matches: (d) => d.verb === 'speien' && d.where === 'er' && d.theirs === 'speist',
     },
     {
         title: 'Dated strong forms of backen and melken',
@@ -90,36 +139,125 @@ const decisions = [
         matches: (d) => d.verb === 'tun' && tenseIs(d, 'Konjunktiv I'),
     },
     {
-        title: 'Konjunktiv I of bügeln',
-        decision: 'the catalogue gives du bügelst, ihr bügelt.',
+        title: 'Konjunktiv I of bügeln and googeln',
+        decision: 'the catalogue gives du bügelst, ihr bügelt, du googelst, ihr googelt.',
         reason: 'the catalogue forms the Konjunktiv I of every -eln verb alike (du sammelst, du ' +
-            'handelst), as the dictionary does for all other -eln verbs checked; for bügeln alone it ' +
-            'gives the contracted büglest, büglet.',
-        matches: (d) => d.verb === 'bügeln' && tenseIs(d, 'Konjunktiv I'),
+            'handelst), as the dictionary does for the other -eln verbs checked; for bügeln and ' +
+            'googeln alone it gives the contracted büglest, büglet, googlest, googlet.',
+        matches: (d) => verbIn(d, ['bügeln', 'googeln']) && tenseIs(d, 'Konjunktiv I') &&
+            d.theirs === d.ours.replace(/el(s?t)$/, 'le$1'),
     },
     {
-        title: 'du form of rutschen',
-        decision: 'the catalogue gives du rutschst.',
-        reason: 'stems in -sch take the full ending -st in the du form (du wäschst, du rutschst), ' +
-            'as the dictionary does for waschen; rutscht is a contraction.',
-        matches: (d) => d.verb === 'rutschen',
-    },
-    {
-        title: 'Present of gebären',
-        decision: 'the catalogue gives du gebierst, sie gebiert and the imperative gebier.',
-        reason: 'the forms with ie are the traditional standard forms that dictionaries give first; ' +
-            'gebärst, gebärt, gebäre are also allowed now.',
-        matches: (d) => d.verb === 'gebären',
+        title: 'du form of rutschen, its compounds and kreischen',
+        decision: 'the catalogue gives du rutschst, du rutschst ab, du rutschst aus, du verrutschst, ' +
+            'du kreischst.',
+        reason: 'stems in -sch take the full ending -st in the du form (du wäschst, du rutschst, du ' +
+            'kreischst), as the dictionary does for waschen; rutscht, kreischt are contractions.',
+        matches: (d) => verbIn(d, ['rutschen', 'abrutschen', 'ausrutschen', 'verrutschen', 'kreischen']) &&
+            d.where === 'du' && withVerbWord(d.ours, (verb) => verb.replace(/schst$/, 'scht')) === d.theirs,
     },
     {
         title: 'Imperatives with the vowel change and -e after -t',
-        decision: 'the catalogue gives birst (bersten), gilt (gelten), übertriff (übertreffen) and ' +
-            'schreite (schreiten).',
+        decision: 'the catalogue gives birst (bersten), gilt (gelten), vergilt (vergelten), übertriff ' +
+            '(übertreffen), übertritt (übertreten), verficht (verfechten) and schreite (schreiten).',
         reason: 'verbs that change e to i in the du form keep the change and take no -e in the ' +
             'imperative (birst, gilt, übertriff, like lies, nimm, triff); stems in -t take the -e ' +
-            '(schreite, like arbeite, reite).',
+            '(schreite, like arbeite, reite). The dictionary\'s "verfich" drops the stem\'s t.',
         matches: (d) => tenseIs(d, 'Imperativ du') &&
-            verbIn(d, ['bersten', 'gelten', 'übertreffen', 'schreiten']),
+            verbIn(d, ['bersten', 'gelten', 'vergelten', 'übertreffen', 'übertreten', 'verfechten', 'schreiten']),
+    },
+    {
+        title: 'sich anziehen with the accusative',
+        decision: 'the catalogue gives ich ziehe mich an, ich habe mich angezogen.',
+        reason: 'sich anziehen "to get dressed" has no object besides the pronoun and takes the ' +
+            'accusative; the package records the dative of sich etwas anziehen "to put something ' +
+            'on" (ich ziehe mir die Jacke an).',
+        matches: (d) => d.verb === 'sich anziehen' && / (mich|dich) /.test(` ${d.ours} `) &&
+            d.theirs === d.ours.replace(/\bmich\b/, 'mir').replace(/\bdich\b/, 'dir'),
+    },
+    {
+        title: 'du imperative in -lass',
+        decision: 'the catalogue gives entlass, hinterlass, unterlass.',
+        reason: 'the reformed spelling writes ss after the short vowel (lass, verlass, as the word ' +
+            'list has them); the dictionary writes the old ß, and the word list that confirms new ' +
+            'spellings lacks these three imperatives without their optional -e.',
+        matches: (d) => tenseIs(d, 'Imperativ du') && /lass$/.test(d.ours) && d.theirs === d.ours.replace(/ss$/, 'ß'),
+    },
+    {
+        title: 'Inseparable verbs with durch-, über-, um- and unter-',
+        decision: 'the catalogue conjugates durchbohren, durchdenken, durchforsten, überdenken, ' +
+            'überfluten, überladen, überstehen, umkreisen, umwerben and unterwerfen as inseparable ' +
+            '(er durchdenkt, er hat durchdacht; umwürbe, unterwürfe, überstünde).',
+        reason: 'in the senses the catalogue lists these verbs are stressed on the verb and keep the ' +
+            'prefix, with no ge- in the participle: er hat den Plan durchdacht, der Mond umkreist ' +
+            'die Erde, der Fluss hat die Wiesen überflutet, sie hat die Krankheit überstanden, er ' +
+            'hat den Wagen überladen, das Land wurde unterworfen. The dictionary conjugates them as ' +
+            'separable (denke durch, durchgedacht, läd über, wärbe um), which is either a rare other ' +
+            'verb or no form at all.',
+        matches: (d) => {
+            const inseparable = ['durchbohren', 'durchdenken', 'durchforsten', 'überdenken', 'überfluten',
+                                 'überladen', 'überstehen', 'umkreisen', 'umwerben', 'unterwerfen'];
+            const prefix = ['durch', 'über', 'unter', 'um'].find((p) => d.verb.startsWith(p));
+            return verbIn(d, inseparable) && !d.ours.includes(`${prefix}ge`) &&
+                (d.theirs.endsWith(` ${prefix}`) || d.theirs.includes(`${prefix}ge`));
+        },
+    },
+    {
+        title: 'abschrecken and zurückschrecken as weak verbs',
+        decision: 'the catalogue gives schreckst ab, schreckte ab; schreckst zurück, schreckte zurück.',
+        reason: 'abschrecken "to deter" is a weak transitive verb, and zurückschrecken "to shrink ' +
+            'back" is conjugated weakly in current use; the strong forms (schrickt, schrak, schräke) ' +
+            'belong to the old intransitive schrecken and are dated in these compounds.',
+        matches: (d) => verbIn(d, ['abschrecken', 'zurückschrecken']) &&
+            (tenseIs(d, 'Präsens') || tenseIs(d, 'Konjunktiv II')) && /schr(ick|äk)/.test(d.theirs),
+    },
+    {
+        title: 'Konjunktiv II du and ihr of compounds with a joined first part',
+        decision: 'the catalogue gives du kämest abhanden, du bekämest frei, du nähmest vorlieb.',
+        reason: 'the catalogue splits these separable verbs where they split (abhanden, frei, ' +
+            'vorlieb) and gives the full Konjunktiv II endings -est, -et, which grammars list first ' +
+            '(du kämest, ihr kämet); the dictionary joins the first part to the verb and gives the ' +
+            'shortened kämst, kämt. The letters agree otherwise.',
+        matches: (d) => verbIn(d, ['abhandenkommen', 'freibekommen', 'vorliebnehmen']) &&
+            tenseIs(d, 'Konjunktiv II') && ['du', 'ihr'].includes(d.where) &&
+            joined(d.ours).replace(/e(s?t)$/, '$1') === modern(d.theirs),
+    },
+    {
+        title: 'Imperative du of befallen, entfallen, verfallen and zerfallen',
+        decision: 'the catalogue gives befall, entfall, verfall, zerfall.',
+        reason: 'the imperative is formed like that of fallen (fall!); the dictionary\'s begefallen, ' +
+            'entgefallen, vergefallen, zergefallen put a ge- inside the prefixed verb and are no ' +
+            'German forms.',
+        matches: (d) => verbIn(d, ['befallen', 'entfallen', 'verfallen', 'zerfallen']) &&
+            tenseIs(d, 'Imperativ du') && d.theirs === d.verb.replace(/fallen$/, 'gefallen'),
+    },
+    {
+        title: 'Forms of beschießen, vergraben and verschmelzen',
+        decision: 'the catalogue gives beschösse, vergrub, vergrübe, du verschmilzt.',
+        reason: 'the prefixed verbs conjugate like their base verbs: the Konjunktiv II of schießen ' +
+            'has the umlaut (schösse), graben has the preterite grub and the Konjunktiv II grübe, ' +
+            'and after a stem in -z the du ending is -t (du schmilzt, du sitzt). The dictionary\'s ' +
+            'beschosse, vergrib, vergribe and verschmilzst are no German forms.',
+        matches: (d) => (d.verb === 'beschießen' && tenseIs(d, 'Konjunktiv II') &&
+                         d.theirs === d.ours.replace('ö', 'o')) ||
+            (d.verb === 'vergraben' && (tenseIs(d, 'Präteritum') || tenseIs(d, 'Konjunktiv II')) &&
+             d.theirs === d.ours.replace(/[uü]/, 'i')) ||
+            (d.verb === 'verschmelzen' && tenseIs(d, 'Präsens') && d.where === 'du' &&
+             d.ours === 'verschmilzt' && d.theirs === 'verschmilzst'),
+    },
+    {
+        title: 'Forms the dictionary gives for another person',
+        decision: 'the catalogue gives sie brächten durcheinander, ihr lauft eis, findet euch ab, ' +
+            'haltet frei.',
+        reason: 'the dictionary gives the indicative durcheinanderbrachten for the Konjunktiv II ' +
+            '(brächten, as for bringen), the er form eisläuft for ihr, and ihr imperatives without ' +
+            'the -e- that a stem in -d or -t takes (abfindt, freihaltt for findet ab, haltet frei, ' +
+            'like findet, haltet).',
+        matches: (d) => (d.verb === 'durcheinanderbringen' && tenseIs(d, 'Konjunktiv II') &&
+                         d.where === 'sie' && d.theirs === 'durcheinanderbrachten') ||
+            (d.verb === 'eislaufen' && tenseIs(d, 'Präsens') && d.where === 'ihr' && d.theirs === 'eisläuft') ||
+            (verbIn(d, ['sich abfinden', 'freihalten']) && tenseIs(d, 'Imperativ ihr') &&
+             joined(d.ours).replace(/et$/, 't') === d.theirs),
     },
     {
         title: 'Faults of the dictionary',

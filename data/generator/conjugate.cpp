@@ -34,11 +34,11 @@ bool endsInDentalStop(std::string_view stem) {
     return endsWith(stem, "d") || endsWith(stem, "t");
 }
 
-// An -e- goes before the endings -st and -t after -d and -t, and after -m or -n that follow a
-// consonant other than l, r, m, n or a lengthening h (arbeitest, atmet, öffnet, rechnet; but
-// lernst, wohnt, kämmt).
+// An -e- goes before the endings -st and -t after -d and -t, after -mn, and after -m or -n that
+// follow a consonant other than l, r, m, n or a lengthening h (arbeitest, atmet, öffnet,
+// rechnet, vervollkommnet; but lernst, wohnt, kämmt).
 bool needsLinkingE(std::string_view stem) {
-    if (endsInDentalStop(stem)) return true;
+    if (endsInDentalStop(stem) || endsWith(stem, "mn")) return true;
     if (stem.size() < 2 || !(endsWith(stem, "m") || endsWith(stem, "n"))) return false;
     char before = stem[stem.size() - 2];
     if (isVowel(before) || std::strchr("lrmn", before) != nullptr) return false;
@@ -68,8 +68,11 @@ struct Stem {
         : infinitive(inf), stem(presentStem(inf)), el(endsWith(inf, "eln")),
           er(endsWith(inf, "ern")) {}
 
-    // ich sammle, ich wandere, ich lerne
-    std::string firstPerson() const { return el ? withoutSuffix(stem, 2) + "le" : stem + "e"; }
+    // ich sammle, ich wandere, ich lerne; a stem in -e takes no second one (ich knie)
+    std::string firstPerson() const {
+        if (el) return withoutSuffix(stem, 2) + "le";
+        return endsWith(stem, "e") ? stem : stem + "e";
+    }
     std::string withT() const { return stem + (needsLinkingE(stem) ? "et" : "t"); }
     std::string withSt() const {
         return stem + (needsLinkingE(stem) ? "est" : isSibilant(stem) ? "t" : "st");
@@ -115,16 +118,26 @@ Paradigm subjunctive1Paradigm(const Stem& s) {
     if (s.el || s.er) // ich sammle, du sammelst; ich wandere, du wanderst
         return {s.firstPerson(), s.stem + "st", s.firstPerson(),
                 s.infinitive,    s.stem + "t",  s.infinitive};
-    return {s.stem + "e",  s.stem + "est", s.stem + "e",
-            s.stem + "en", s.stem + "et",  s.stem + "en"};
+    return eParadigm(s.firstPerson()); // ich lerne, du lernest; ich knie, du kniest
+}
+
+// A stem that cannot end a word without an -e: an umlaut at its end (sä-) or a g after a
+// consonant other than g, l, n or r (röntg-).
+bool needsFinalE(std::string_view stem) {
+    if (endsWith(stem, "ä") || endsWith(stem, "ö") || endsWith(stem, "ü")) return true;
+    if (stem.size() < 2 || !endsWith(stem, "g")) return false;
+    char before = stem[stem.size() - 2];
+    return !isVowel(before) && std::strchr("glnr", before) == nullptr;
 }
 
 // The du imperative of a verb without vowel change: the bare stem, with -e after -d, -t, a
-// consonant + m/n and -ig, and for -eln/-ern verbs (lern, komm; arbeite, öffne, entschuldige,
-// sammle, wandere).
+// consonant + m/n and the suffix -ig, after a stem that cannot end a word, and for -eln/-ern
+// verbs (lern, komm, zeig, steig, knie; arbeite, öffne, entschuldige, säe, röntge, sammle,
+// wandere). In -eig the i belongs to the diphthong ei, not to -ig.
 std::string plainImperative(const Stem& s) {
     if (s.el || s.er) return s.firstPerson();
-    if (needsLinkingE(s.stem) || endsWith(s.stem, "ig")) return s.stem + "e";
+    bool igSuffix = endsWith(s.stem, "ig") && !endsWith(s.stem, "eig");
+    if (needsLinkingE(s.stem) || igSuffix || needsFinalE(s.stem)) return s.stem + "e";
     return s.stem;
 }
 
@@ -140,7 +153,9 @@ void conjugateSein(Conjugation& c) {
 } // namespace
 
 std::string presentStem(const std::string& infinitive) {
-    if (endsWith(infinitive, "eln") || endsWith(infinitive, "ern") || !endsWith(infinitive, "en"))
+    bool longIe = endsWith(infinitive, "ien") && !endsWith(infinitive, "eien"); // knien
+    if (endsWith(infinitive, "eln") || endsWith(infinitive, "ern") || longIe ||
+        !endsWith(infinitive, "en"))
         return withoutSuffix(infinitive, 1);
     return withoutSuffix(infinitive, 2);
 }
@@ -222,7 +237,8 @@ Conjugation conjugate(const Verb& verb) {
     c.subjunctive1 = subjunctive1Paradigm(s);
     c.subjunctive2 = eParadigm(subjunctive2Form(verb, preterite));
     c.participle = participleOf(verb, s);
-    if (verb.type != VerbType::Modal) { // modals have no imperative
+    // Modals and verbs without the du and ihr persons (es regnet) have no imperative.
+    if (verb.type != VerbType::Modal && verb.persons == Persons::All) {
         c.imperativeDu = imperativeDuOf(verb, s, present);
         c.imperativeIhr = c.present[Ihr];
         c.imperativeSie = c.present[Sie];

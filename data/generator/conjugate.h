@@ -27,7 +27,7 @@ struct Conjugation {
 Conjugation conjugate(const Verb& verb);
 
 // The present-tense stem: the infinitive less "-en" ("lern"), less "-n" after -el/-er
-// ("sammel", "wander") and after a vowel ("tu", "sei").
+// ("sammel", "wander"), after a vowel ("tu", "sei") and after the long ie of knien ("knie").
 std::string presentStem(const std::string& infinitive);
 
 // The weak ich/er preterite of a verb ("lernte", "arbeitete", "sammelte").

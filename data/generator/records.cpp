@@ -96,6 +96,20 @@ TenseWords tenseWords(int tense, const Verb& verb, const Conjugation& c) {
     }
 }
 
+// Whether a verb has the person of sheet row `row` (0 to 7): impersonal verbs have only
+// er/sie/es (row 3) and some the plural sie (row 7) too.
+bool hasRow(const Verb& verb, std::size_t row) {
+    switch (verb.persons) {
+    case Persons::All:
+        return true;
+    case Persons::ThirdSingular:
+        return row == 3;
+    case Persons::Third:
+        return row == 3 || row == 7;
+    }
+    return true;
+}
+
 // The four columns of one sheet row: one word per box.
 Columns rowColumns(const Verb& verb, const TenseWords& words, Person person) {
     Columns columns;
@@ -174,6 +188,7 @@ std::string boxWord(const Verb& verb, const Conjugation& c, int tense, int box) 
     if (box > 32) return imperativeBoxes(verb, c)[static_cast<std::size_t>(box - 33)];
     auto row = static_cast<std::size_t>((box - 1) % 4 + (box > 16 ? 4 : 0));
     auto column = static_cast<std::size_t>(((box - 1) % 16) / 4);
+    if (!hasRow(verb, row)) return "";
     return rowColumns(verb, tenseWords(tense, verb, c), kRowPerson[row])[column];
 }
 

@@ -1,6 +1,7 @@
 #include "source.h"
 
 #include "conjugate.h"
+#include "records.h"
 #include "verbdata/lines.h"
 
 #include <algorithm>
@@ -10,6 +11,16 @@
 namespace verbgen {
 
 namespace {
+
+// A fault of one line, before its number is known.
+class LineFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> fields;
@@ -46,9 +57,15 @@ void readStructure(const std::string& written, Verb& verb, bool& reflexive) {
     }
     verb.base = rest;
     verb.core = verb.prefix + verb.base;
-    if (verb.base.size() < 3 || verb.word.find_first_of("+~") != std::string::npos ||
-        verb.particle.find('~') != std::string::npos)
-        throw SourceError("the verb \"" + written + "\" is not well marked");
+    if (verb.word.find_first_of("+~") != std::string::npos)
+        throw LineFault("the verb " + quoted(written) +
+                        " is not well marked: a + or ~ in the first word of a two-word verb");
+    if (verb.particle.find('~') != std::string::npos)
+        throw LineFault("the verb " + quoted(written) +
+                        " is not well marked: an inseparable prefix (~) before a particle (+)");
+    if (verb.base.size() < 3 || !verb.base.ends_with('n'))
+        throw LineFault("the verb " + quoted(written) +
+                        " is not well marked: no infinitive in -n after its marks");
     verb.listed = (reflexive ? "sich " : "") + (verb.word.empty() ? "" : verb.word + " ") +
                   verb.particle + verb.core;
 }
@@ -64,12 +81,13 @@ verbdata::RecordKind kindOf(const Verb& verb, bool reflexive) {
 PrincipalParts readParts(const std::string& field) {
     std::vector<std::string> items = split(field, ',');
     if (items.size() < 3 || items.size() > 4)
-        throw SourceError("the principal parts need 3 or 4 items: \"" + field + "\"");
+        throw LineFault("the principal parts need 3 or 4 items separated by commas: " +
+                        quoted(field));
     std::vector<std::vector<std::string>> choices;
     for (const std::string& item : items) {
         choices.push_back(split(item, '/'));
         for (const std::string& choice : choices.back())
-            if (choice.empty()) throw SourceError("an empty principal part in \"" + field + "\"");
+            if (choice.empty()) throw LineFault("an empty principal part in " + quoted(field));
     }
     PrincipalParts parts{choices[0][0], choices[1][0], choices[2][0],
                          items.size() == 4 ? choices[3][0] : std::string(),
@@ -115,35 +133,51 @@ struct Entry {
 
 using PartsByCore = std::map<std::string, PrincipalParts>;
 
+Persons readPersons(const std::string& field) {
+    if (field.empty()) return Persons::All;
+    if (field == "es") return Persons::ThirdSingular;
+    if (field == "3") return Persons::Third;
+    throw LineFault("the persons must be empty, es or 3, not " + quoted(field));
+}
+
 Entry readLine(const std::string& text, int number) {
+    try {
+        toWindows1252(text);
+    } catch (const std::runtime_error&) {
+        throw LineFault("a character that Windows-1252 cannot hold");
+    }
     std::vector<std::string> fields = split(text, '|');
-    if (fields.size() < 5 || fields.size() > 6)
-        throw SourceError("5 or 6 columns expected, found " + std::to_string(fields.size()));
+    if (fields.size() < 5 || fields.size() > 7)
+        throw LineFault("5 to 7 columns separated by | expected, found " +
+                        std::to_string(fields.size()));
+    fields.resize(7);
     Entry entry;
     entry.line = number;
     Verb& verb = entry.verb;
     bool reflexive = false;
     readStructure(fields[0], verb, reflexive);
     verb.kind = kindOf(verb, reflexive);
-    std::string code = fields[1] == "duo" ? "duo " : fields[1];
-    if (code != verbdata::recordKindCode(verb.kind))
-        throw SourceError("the kind \"" + fields[1] + "\" does not fit \"" + fields[0] + "\"");
+    std::string expected(verbdata::trimmed(verbdata::recordKindCode(verb.kind)));
+    if (fields[1] != expected)
+        throw LineFault("the kind " + quoted(fields[1]) + " does not fit " + quoted(fields[0]) +
+                        ", which is " + expected + " by its marks");
     if (fields[2] != "haben" && fields[2] != "sein")
-        throw SourceError("the auxiliary must be haben or sein");
+        throw LineFault("the auxiliary must be haben or sein, not " + quoted(fields[2]));
     verb.auxiliary = fields[2] == "sein" ? Auxiliary::Sein : Auxiliary::Haben;
     if (reflexive != !fields[3].empty())
-        throw SourceError("a pronoun case (acc or dat) belongs to reflexive verbs only");
+        throw LineFault("a pronoun case (acc or dat) belongs to reflexive verbs only");
     if (reflexive && fields[3] != "acc" && fields[3] != "dat")
-        throw SourceError("the pronoun case must be acc or dat");
+        throw LineFault("the pronoun case must be acc or dat, not " + quoted(fields[3]));
     verb.pronoun = !reflexive           ? PronounCase::None
                    : fields[3] == "dat" ? PronounCase::Dative
                                         : PronounCase::Accusative;
     verb.meaning = fields[4];
-    if (verb.meaning.empty()) throw SourceError("the English meaning is missing");
-    if (fields.size() == 6 && fields[5] == "weak")
+    if (verb.meaning.empty()) throw LineFault("the English meaning is missing");
+    if (fields[5] == "weak")
         entry.weak = true;
-    else if (fields.size() == 6 && !fields[5].empty())
+    else if (!fields[5].empty())
         entry.given = readParts(fields[5]);
+    verb.persons = readPersons(fields[6]);
     return entry;
 }
 
@@ -162,16 +196,16 @@ std::vector<Verb> parseSource(std::string_view text) {
             Entry entry = readLine(line, number);
             std::string key = entry.verb.listed.starts_with("sich ") ? entry.verb.listed.substr(5)
                                                                      : entry.verb.listed;
-            if (!listed.insert(key).second) throw SourceError("\"" + key + "\" is listed twice");
+            if (!listed.insert(key).second) throw LineFault(quoted(key) + " is listed twice");
             if (entry.given) {
                 auto [known, fresh] = partsByCore.emplace(entry.verb.core, *entry.given);
                 if (!fresh && !sameParts(known->second, *entry.given))
-                    throw SourceError("other principal parts of \"" + entry.verb.core +
-                                      "\" were given before");
+                    throw LineFault("other principal parts of " + quoted(entry.verb.core) +
+                                    " were given before");
             }
             entries.push_back(std::move(entry));
-        } catch (const SourceError& error) {
-            throw SourceError("line " + std::to_string(number) + ": " + error.what());
+        } catch (const LineFault& fault) {
+            throw SourceError(number, fault.what());
         }
     }
 

@@ -1,7 +1,8 @@
 // Reading the human-readable verb list: one verb a line, columns separated by "|".
 //
-//   verb | kind | auxiliary | pronoun case | English meaning | principal parts
+//   verb | kind | auxiliary | pronoun case | English meaning | principal parts | persons
 //
+// The last two columns may be left out.
 // The verb is written with its structure marked: "sich " before a reflexive verb, "+" after a
 // separable particle ("an+rufen"), "~" after an inseparable prefix ("ver~stehen"), and a blank
 // after the first word of a two-word verb ("Rad fahren"). The principal parts (er/sie/es
@@ -10,7 +11,9 @@
 // first is used. A verb without parts takes those given for the same verb elsewhere in the
 // list ("an+rufen" those of "rufen"), or those of its base verb with its inseparable prefix
 // ("ver~stehen" those of "stehen"), or else conjugates as a weak verb. "weak" in the parts
-// column makes a verb weak whatever its base ("auf+hängen", "be~reiten").
+// column makes a verb weak whatever its base ("auf+hängen", "be~reiten"). The persons column
+// is empty for a verb with all persons, "es" for one with only er/sie/es (regnen), "3" for one
+// with er/sie/es and the plural sie (geschehen).
 #pragma once
 
 #include "verb.h"
@@ -21,13 +24,18 @@
 
 namespace verbgen {
 
+// A fault of the source list: what is wrong, and the number of the line (from 1) that has it.
 class SourceError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    SourceError(int line, const std::string& reason) : std::runtime_error(reason), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
 };
 
 // All verbs of a UTF-8 source list, in list order, with their parts resolved and their type
-// decided. Throws SourceError naming the line of the first fault.
+// decided. Throws SourceError for the first faulty line.
 std::vector<Verb> parseSource(std::string_view text);
 
 } // namespace verbgen

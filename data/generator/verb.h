@@ -1,5 +1,6 @@
 // One verb of the catalogue as the generator sees it: how it is written, its kind, auxiliary,
-// reflexive pronoun case, meaning and the principal parts that no rule gives. Text is UTF-8.
+// reflexive pronoun case, meaning, the persons it has and the principal parts that no rule
+// gives. Text is UTF-8.
 #pragma once
 
 #include "verbdata/format.h"
@@ -12,6 +13,9 @@ namespace verbgen {
 enum class VerbType { Weak, Strong, Mixed, Irregular, Modal };
 enum class Auxiliary { Haben, Sein };
 enum class PronounCase { None, Accusative, Dative };
+// The persons whose forms a verb has: all of them; only er/sie/es (es regnet); or er/sie/es and
+// the plural sie (es geschieht, sie geschehen).
+enum class Persons { All, ThirdSingular, Third };
 
 // The forms a dictionary gives for a verb that does not conjugate like a weak verb.
 struct PrincipalParts {
@@ -33,6 +37,7 @@ struct Verb {
     Auxiliary auxiliary = Auxiliary::Haben;
     PronounCase pronoun = PronounCase::None;
     std::string meaning;
+    Persons persons = Persons::All;
     std::optional<PrincipalParts> parts; // of the core; none for a weak verb
     VerbType type = VerbType::Weak;
 };

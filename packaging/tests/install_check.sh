@@ -24,6 +24,7 @@ trim_entry=$share/applications/$trim.desktop
 (cd "$prefix" && find . -type f | sort) >"$work/files"
 cat >"$work/expected" <<LIST
 ./bin/flexoria
+./bin/flexoria-make-catalogue
 ./bin/flexoria-trim
 ./share/applications/$app.desktop
 ./share/applications/$trim.desktop

@@ -1,5 +1,7 @@
-// The shipped verb list: what it must cover, and that no English meaning gives away a form that
-// the learner is asked for.
+// The shipped verb list and the catalogue the build makes from it: what it must cover, that no
+// English meaning gives away a form that the learner is asked for, the order and uniqueness of
+// its records, and the forms of the verbs whose lines were chosen with care.
+#include "record_boxes.h"
 #include "records.h"
 #include "source.h"
 #include "verbdata/lines.h"
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 using namespace verbgen;
@@ -22,6 +25,53 @@ const std::vector<Verb>& catalogue() {
         return parseSource(text);
     }();
     return verbs;
+}
+
+// The records of the built catalogue by infinitive (in UTF-8), and the infinitives in file order.
+struct BuiltCatalogue {
+    RecordsByVerb records;
+    std::vector<std::string> order;
+};
+
+std::string fromWindows1252(std::string_view bytes) {
+    std::string text;
+    for (char c : bytes) {
+        auto code = static_cast<unsigned char>(c);
+        if (code < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
+
+const BuiltCatalogue& built() {
+    static const BuiltCatalogue catalogue = [] {
+        std::string bytes;
+        if (!verbdata::readFile(CATALOGUE_FILE, bytes)) throw std::runtime_error("no catalogue");
+        std::vector<std::string_view> lines = verbdata::splitLines(bytes);
+        if (lines.size() % verbdata::kRecordLines != 0)
+            throw std::runtime_error("the catalogue does not hold whole records");
+        BuiltCatalogue result;
+        for (std::size_t start = 0; start < lines.size(); start += verbdata::kRecordLines) {
+            std::vector<std::string> record;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(verbdata::kRecordLines); ++i)
+                record.push_back(fromWindows1252(lines[start + i]));
+            std::string infinitive(verbdata::lineValue(record[0]));
+            result.order.push_back(infinitive);
+            result.records.emplace(infinitive, std::move(record));
+        }
+        return result;
+    }();
+    return catalogue;
+}
+
+std::size_t position(const std::string& infinitive) {
+    const std::vector<std::string>& order = built().order;
+    return static_cast<std::size_t>(std::find(order.begin(), order.end(), infinitive) -
+                                    order.begin());
 }
 
 bool listed(const std::string& infinitive) {
@@ -77,6 +127,98 @@ TEST(Catalogue, CoversWhatTheDefaultCatalogueMust) {
           "Auto fahren",     "Ski laufen",    "spazieren gehen", "schwimmen gehen", "Angst haben",
           "Bescheid wissen", "verloren gehen"})
         EXPECT_TRUE(listed(verb)) << verb;
+    for (const char* verb :
+         {"geschehen",   "gelingen", "misslingen", "schelten", "weben",         "speien",
+          "dauern",      "regnen",   "schneien",   "baden",    "buchstabieren", "stattfinden",
+          "besichtigen", "beenden",  "kündigen",   "drohen",   "gründen",       "betreffen",
+          "betragen",    "bedauern", "ähneln",     "fördern",  "füttern",       "donnern",
+          "blitzen",     "hageln",   "nieseln"})
+        EXPECT_TRUE(listed(verb)) << verb;
+}
+
+// The built catalogue holds every verb of the list once, in German dictionary order: case and
+// umlauts folded, "sich" not counted, a blank before any letter.
+TEST(Catalogue, BuiltFileHoldsEachVerbOnceInDictionaryOrder) {
+    EXPECT_EQ(built().order.size(), catalogue().size());
+    EXPECT_EQ(built().records.size(), built().order.size());
+    const std::pair<const char*, const char*> before[] = {
+        {"arbeiten", "sich ärgern"}, {"sich ärgern", "atmen"},
+        {"Rad fahren", "radeln"},    {"zahlen", "zählen"},
+        {"gründen", "grüßen"},       {"regieren", "regnen"},
+        {"stattfinden", "staunen"},  {"sich vorstellen", "vorziehen"},
+    };
+    for (const auto& [first, second] : before) {
+        EXPECT_LT(position(first), position(second)) << first << " before " << second;
+        EXPECT_LT(position(second), built().order.size()) << second;
+    }
+}
+
+// Forms of the built catalogue that follow from choices in the list: the ones a learner would
+// otherwise be marked wrong for, read back from the file as the drill reads it.
+TEST(Catalogue, BuiltFileHasTheChosenForms) {
+    expectBoxes(built().records,
+                {
+                    // du imperative without -e after the ei of zeigen, steigen, schweigen
+                    {"zeigen", 14, 33, "zeig"},
+                    {"anzeigen", 14, 33, "zeig an"},
+                    {"steigen", 14, 33, "steig"},
+                    {"einsteigen", 14, 33, "steig ein"},
+                    {"aussteigen", 14, 33, "steig aus"},
+                    {"umsteigen", 14, 33, "steig um"},
+                    {"schweigen", 14, 33, "schweig"},
+                    {"verschweigen", 14, 33, "verschweig"},
+                    {"sich entschuldigen", 14, 33, "entschuldige dich"},
+                    {"besichtigen", 14, 33, "besichtige"},
+                    // gebären in its current forms; backen with umlaut
+                    {"gebären", 0, 6, "gebärst"},
+                    {"gebären", 0, 8, "gebärt"},
+                    {"gebären", 14, 33, "gebär"},
+                    {"gebären", 3, 9, "geboren"},
+                    {"backen", 0, 6, "bäckst"},
+                    {"backen", 0, 8, "bäckt"},
+                    {"backen", 1, 5, "backte"},
+                    // the sense named by the meaning decides the forms
+                    {"schaffen", 1, 5, "schaffte"},
+                    {"schaffen", 3, 9, "geschafft"},
+                    {"erschaffen", 1, 5, "erschuf"},
+                    {"erschaffen", 3, 9, "erschaffen"},
+                    {"sich vorstellen", 0, 9, "mich"},
+                    {"sich vorstellen", 3, 6, "dich"},
+                    {"sich vorstellen", 14, 33, "stell dich vor"},
+                    {"wenden", 1, 5, "wandte"},
+                    // impersonal verbs: only the persons in use, no imperative
+                    {"regnen", 0, 8, "regnet"},
+                    {"regnen", 0, 5, ""},
+                    {"regnen", 0, 24, ""},
+                    {"regnen", 14, 33, ""},
+                    {"schneien", 3, 12, "geschneit"},
+                    {"schneien", 3, 9, ""},
+                    {"nieseln", 0, 8, "nieselt"},
+                    {"hageln", 1, 8, "hagelte"},
+                    {"donnern", 0, 6, ""},
+                    {"blitzen", 0, 8, "blitzt"},
+                    {"geschehen", 0, 8, "geschieht"},
+                    {"geschehen", 0, 24, "geschehen"},
+                    {"geschehen", 0, 5, ""},
+                    {"geschehen", 3, 4, "ist"},
+                    {"gelingen", 1, 8, "gelang"},
+                    {"gelingen", 3, 20, "sind"},
+                    {"misslingen", 3, 12, "misslungen"},
+                    {"passieren", 0, 6, ""},
+                    {"passieren", 0, 24, "passieren"},
+                    {"dauern", 0, 24, "dauern"},
+                    {"dauern", 0, 22, ""},
+                    {"betragen", 0, 8, "beträgt"},
+                    {"betreffen", 0, 8, "betrifft"},
+                    {"stattfinden", 0, 16, "statt"},
+                    {"stattfinden", 3, 12, "stattgefunden"},
+                    {"stattfinden", 14, 36, ""},
+                    // the new base verbs
+                    {"schelten", 0, 8, "schilt"},
+                    {"schelten", 14, 33, "schilt"},
+                    {"speien", 1, 5, "spie"},
+                    {"weben", 3, 9, "gewebt"},
+                });
 }
 
 // A meaning that contained a word the sheet asks for would show the answer above the sheet:

@@ -68,6 +68,37 @@ an+wenden      | sepa | haben |     | to apply       | wendet, wandte/wendete, g
 sich ent~schuldigen | refl | haben | acc | to apologise |
 sich an+ziehen | refl | haben | acc | to get dressed | zieht, zog, gezogen
 Rad fahren     | duo  | sein  |     | to cycle       |
+zeigen         | nons | haben |     | to show        |
+neigen         | nons | haben |     | to tilt        |
+steigen        | nons | sein  |     | to climb       | steigt, stieg, gestiegen
+ein+steigen    | sepa | sein  |     | to get on      |
+schweigen      | nons | haben |     | to be silent   | schweigt, schwieg, geschwiegen
+ver~schweigen  | nons | haben |     | to keep quiet  |
+kündigen       | nons | haben |     | to give notice |
+be~sichtigen   | nons | haben |     | to visit       |
+ge~bären       | nons | haben |     | to give birth  | gebärt/gebiert, gebar, geboren
+backen         | nons | haben |     | to bake        | bäckt/backt, backte, gebacken
+schelten       | nons | haben |     | to scold       | schilt, schalt, gescholten, schölte
+speien         | nons | haben |     | to spew        | speit, spie, gespien
+weben          | nons | haben |     | to weave       | webt, webte/wob, gewebt/gewoben, webte/wöbe
+schaffen       | nons | haben |     | to manage      |
+er~schaffen    | nons | haben |     | to create      | erschafft, erschuf, erschaffen
+be~enden       | nons | haben |     | to finish      |
+ähneln         | nons | haben |     | to resemble    |
+be~dauern      | nons | haben |     | to regret      |
+tragen         | nons | haben |     | to carry       | trägt, trug, getragen
+be~tragen      | nons | haben |     | to amount to   |                 | 3
+regnen         | nons | haben |     | to rain        |                 | es
+geschehen      | nons | sein  |     | to happen      | geschieht, geschah, geschehen | 3
+miss~lingen    | nons | sein  |     | to fail        | misslingt, misslang, misslungen | 3
+statt+finden   | sepa | haben |     | to take place  |                 | 3
+knien          | nons | haben |     | to kneel       |
+nieder+knien   | sepa | sein  |     | to kneel down  |
+säen           | nons | haben |     | to sow         |
+röntgen        | nons | haben |     | to X-ray       |
+ver~vollkommnen | nons | haben |    | to perfect     |
+miauen         | nons | haben |     | to miaow       | miaut, miaute, miaut
+trompeten      | nons | haben |     | to trumpet     | trompetet, trompetete, trompetet
 )";
 
 const std::map<std::string, Conjugation>& conjugations() {
@@ -201,6 +232,70 @@ TEST(Conjugate, FiniteFormsOfTrickyVerbs) {
         {"anerkennen", "preterite", Ich, "erkannte"},
         {"anwenden", "preterite", Ich, "wandte"},
         {"sich anziehen", "preterite", Wir, "zogen"},
+        // gebären: gebärst, gebärt are the current forms; backen keeps its umlaut
+        {"gebären", "present", Du, "gebärst"},
+        {"gebären", "present", Er, "gebärt"},
+        {"gebären", "present", Ihr, "gebärt"},
+        {"gebären", "preterite", Du, "gebarst"},
+        {"gebären", "subj2", Ich, "gebäre"},
+        {"backen", "present", Du, "bäckst"},
+        {"backen", "present", Er, "bäckt"},
+        {"backen", "present", Ihr, "backt"},
+        {"backen", "preterite", Ich, "backte"},
+        // schelten: e to i, and -est after the t of the strong preterite
+        {"schelten", "present", Du, "schiltst"},
+        {"schelten", "present", Er, "schilt"},
+        {"schelten", "present", Ihr, "scheltet"},
+        {"schelten", "preterite", Du, "schaltest"},
+        {"schelten", "subj2", Ich, "schölte"},
+        // speien: a preterite in -ie, like schreien
+        {"speien", "present", Du, "speist"},
+        {"speien", "preterite", Wir, "spien"},
+        {"speien", "subj2", Ich, "spiee"},
+        {"weben", "preterite", Ich, "webte"},
+        {"schaffen", "preterite", Ich, "schaffte"},
+        {"erschaffen", "preterite", Ich, "erschuf"},
+        {"erschaffen", "subj2", Ich, "erschüfe"},
+        {"beenden", "present", Du, "beendest"},
+        {"beenden", "preterite", Ich, "beendete"},
+        {"ähneln", "present", Ich, "ähnle"},
+        {"ähneln", "present", Du, "ähnelst"},
+        {"bedauern", "present", Ich, "bedauere"},
+        {"betragen", "present", Er, "beträgt"},
+        {"betragen", "preterite", Sie, "betrugen"},
+        {"geschehen", "present", Er, "geschieht"},
+        {"geschehen", "present", Sie, "geschehen"},
+        {"geschehen", "subj2", Er, "geschähe"},
+        {"misslingen", "preterite", Er, "misslang"},
+        {"misslingen", "subj2", Er, "misslänge"},
+        {"stattfinden", "present", Er, "findet"},
+        {"stattfinden", "preterite", Sie, "fanden"},
+        // knien: the stem keeps the e of its long ie
+        {"knien", "present", Ich, "knie"},
+        {"knien", "present", Du, "kniest"},
+        {"knien", "present", Er, "kniet"},
+        {"knien", "present", Wir, "knien"},
+        {"knien", "preterite", Ich, "kniete"},
+        {"knien", "subj1", Ich, "knie"},
+        {"knien", "subj1", Du, "kniest"},
+        {"knien", "subj1", Wir, "knien"},
+        {"niederknien", "present", Er, "kniet"},
+        // säen, röntgen: stems that end in a vowel or an odd consonant cluster
+        {"säen", "present", Ich, "säe"},
+        {"säen", "present", Du, "säst"},
+        {"säen", "present", Er, "sät"},
+        {"säen", "preterite", Ich, "säte"},
+        {"säen", "subj1", Du, "säest"},
+        {"röntgen", "present", Du, "röntgst"},
+        {"röntgen", "preterite", Ich, "röntgte"},
+        // -mn takes the linking e like -chn and -tm
+        {"vervollkommnen", "present", Du, "vervollkommnest"},
+        {"vervollkommnen", "present", Er, "vervollkommnet"},
+        {"vervollkommnen", "preterite", Ich, "vervollkommnete"},
+        {"miauen", "present", Er, "miaut"},
+        {"miauen", "preterite", Ich, "miaute"},
+        {"trompeten", "present", Du, "trompetest"},
+        {"trompeten", "preterite", Ich, "trompetete"},
     };
     for (const FormCase& c : cases)
         EXPECT_EQ(paradigm(of(c.verb), c.tense)[c.person], c.form)
@@ -229,6 +324,28 @@ TEST(Conjugate, ParticiplesWithAndWithoutGe) {
         {"sein", "gewesen"},
         {"können", "gekonnt"},
         {"wissen", "gewusst"},
+        {"gebären", "geboren"},
+        {"backen", "gebacken"},
+        {"schelten", "gescholten"},
+        {"speien", "gespien"},
+        {"weben", "gewebt"},
+        {"schaffen", "geschafft"},
+        {"erschaffen", "erschaffen"},
+        {"besichtigen", "besichtigt"},
+        {"beenden", "beendet"},
+        {"bedauern", "bedauert"},
+        {"betragen", "betragen"},
+        {"geschehen", "geschehen"},
+        {"misslingen", "misslungen"},
+        {"stattfinden", "stattgefunden"},
+        {"knien", "gekniet"},
+        {"niederknien", "niedergekniet"},
+        {"säen", "gesät"},
+        {"röntgen", "geröntgt"},
+        {"vervollkommnen", "vervollkommnet"},
+        // stressed on the second syllable: no ge-, as the parts give it
+        {"miauen", "miaut"},
+        {"trompeten", "trompetet"},
     };
     for (const auto& [verb, participle] : cases)
         EXPECT_EQ(of(verb).participle, participle) << verb;
@@ -270,6 +387,33 @@ TEST(Conjugate, Imperatives) {
         {"sich entschuldigen", "entschuldige", "entschuldigt", "entschuldigen"},
         {"anrufen", "ruf", "ruft", "rufen"},
         {"können", "", "", ""},
+        // -e after the suffix -ig, but not after the ei of zeigen, steigen, schweigen
+        {"zeigen", "zeig", "zeigt", "zeigen"},
+        {"neigen", "neig", "neigt", "neigen"},
+        {"steigen", "steig", "steigt", "steigen"},
+        {"einsteigen", "steig", "steigt", "steigen"},
+        {"schweigen", "schweig", "schweigt", "schweigen"},
+        {"verschweigen", "verschweig", "verschweigt", "verschweigen"},
+        {"kündigen", "kündige", "kündigt", "kündigen"},
+        {"besichtigen", "besichtige", "besichtigt", "besichtigen"},
+        {"gebären", "gebär", "gebärt", "gebären"},
+        {"backen", "back", "backt", "backen"},
+        {"schelten", "schilt", "scheltet", "schelten"},
+        {"speien", "spei", "speit", "speien"},
+        {"ähneln", "ähnle", "ähnelt", "ähneln"},
+        {"bedauern", "bedauere", "bedauert", "bedauern"},
+        {"knien", "knie", "kniet", "knien"},
+        {"niederknien", "knie", "kniet", "knien"},
+        {"säen", "säe", "sät", "säen"},
+        {"röntgen", "röntge", "röntgt", "röntgen"},
+        {"vervollkommnen", "vervollkommne", "vervollkommnet", "vervollkommnen"},
+        {"miauen", "miau", "miaut", "miauen"},
+        // verbs without a du or ihr person have no imperative
+        {"regnen", "", "", ""},
+        {"geschehen", "", "", ""},
+        {"betragen", "", "", ""},
+        {"misslingen", "", "", ""},
+        {"stattfinden", "", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(of(c.verb).imperativeDu, c.du) << c.verb;

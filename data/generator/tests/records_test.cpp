@@ -1,5 +1,6 @@
 // The records as the programs read them: labels and codes, header lines, one word per box in
 // the columns of each kind, the imperative row, the order of the catalogue and its bytes.
+#include "record_boxes.h"
 #include "records.h"
 #include "source.h"
 #include "verbdata/format.h"
@@ -25,26 +26,24 @@ sich vor+stellen | refl | haben | dat | to imagine      |
 lernen         | nons | haben |     | to learn            |
 können         | nons | haben |     | can                 | kann, konnte, gekonnt
 senden         | nons | haben |     | to send             | sendet, sandte/sendete, gesandt/gesendet, sendete
+zeigen         | nons | haben |     | to show             |
+an+zeigen      | sepa | haben |     | to report           |
+steigen        | nons | sein  |     | to climb            | steigt, stieg, gestiegen
+ein+steigen    | sepa | sein  |     | to get on           |
+regnen         | nons | haben |     | to rain             |                     | es
+geschehen      | nons | sein  |     | to happen           | geschieht, geschah, geschehen | 3
+finden         | nons | haben |     | to find             | findet, fand, gefunden
+statt+finden   | sepa | haben |     | to take place       |                     | 3
 )";
 
-const std::map<std::string, std::vector<std::string>>& records() {
-    static const std::map<std::string, std::vector<std::string>> all = [] {
-        std::map<std::string, std::vector<std::string>> map;
+const RecordsByVerb& records() {
+    static const RecordsByVerb all = [] {
+        RecordsByVerb map;
         for (const Verb& verb : parseSource(kSource))
             map[verb.listed] = recordLines(verb);
         return map;
     }();
     return all;
-}
-
-// The value of sheet box `box` in tense `tense` of a record, read as the drill reads it.
-std::string boxValue(const std::vector<std::string>& lines, int tense, int box) {
-    RecordKind kind = *verbdata::recordKindFromChar(lines[0]);
-    const verbdata::TenseBlock& block = verbdata::tenseBlockOf(kind, tense);
-    for (std::size_t i = 0; i < block.boxes.size(); ++i)
-        if (block.boxes[i] == box)
-            return std::string(verbdata::trimmed(verbdata::lineValue(lines[block.formLine(i)])));
-    return "(no line)";
 }
 
 } // namespace
@@ -80,49 +79,41 @@ TEST(Records, EveryRecordHas395LabelledLinesWithItsCodes) {
 }
 
 TEST(Records, WordsGoInTheColumnsOfTheirKind) {
-    struct Case {
-        const char* verb;
-        int tense;
-        int box;
-        const char* value;
-    };
-    const Case cases[] = {
-        // nons: c2 finite verb; c1 auxiliary and c3 participle; c4 haben/sein
-        {"rufen", 0, 5, "rufe"},
-        {"rufen", 0, 7, "rufen"}, // formal Sie
-        {"rufen", 0, 24, "rufen"},
-        {"fahren", 3, 4, "ist"},
-        {"fahren", 3, 12, "gefahren"},
-        {"fahren", 5, 16, "sein"},
-        {"fahren", 9, 2, "wärst"},
-        {"fahren", 13, 17, "würden"},
-        // sepa: particle in c4 of the simple tenses, joined in the compound ones
-        {"anrufen", 0, 6, "rufst"},
-        {"anrufen", 0, 14, "an"},
-        {"anrufen", 2, 9, "anrufen"},
-        {"anrufen", 3, 25, "angerufen"},
-        {"anrufen", 12, 30, "haben"},
-        // refl: pronoun in c3 of the simple tenses, c2 of the compound ones
-        {"sich waschen", 0, 10, "dich"},
-        {"sich waschen", 0, 14, ""},
-        {"sich waschen", 1, 6, "wuschst"},
-        {"sich waschen", 3, 5, "mich"},
-        {"sich waschen", 3, 23, "sich"},
-        {"sich anziehen", 0, 16, "an"},
-        {"sich anziehen", 4, 9, "angezogen"},
-        {"sich vorstellen", 0, 9, "mir"},
-        {"sich vorstellen", 8, 22, "euch"},
-        // duo: first word in c4 of the simple tenses, c2 of the compound ones
-        {"Rad fahren", 0, 13, "Rad"},
-        {"Rad fahren", 0, 8, "fährt"},
-        {"Rad fahren", 3, 5, "Rad"},
-        {"Rad fahren", 5, 13, "sein"},
-        // the variant shown is the first participle
-        {"senden", 3, 9, "gesandt"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(boxValue(records().at(c.verb), c.tense, c.box), c.value)
-            << c.verb << " tense " << c.tense << " E" << c.box;
+    expectBoxes(records(),
+                {
+                    // nons: c2 finite verb; c1 auxiliary and c3 participle; c4 haben/sein
+                    {"rufen", 0, 5, "rufe"},
+                    {"rufen", 0, 7, "rufen"}, // formal Sie
+                    {"rufen", 0, 24, "rufen"},
+                    {"fahren", 3, 4, "ist"},
+                    {"fahren", 3, 12, "gefahren"},
+                    {"fahren", 5, 16, "sein"},
+                    {"fahren", 9, 2, "wärst"},
+                    {"fahren", 13, 17, "würden"},
+                    // sepa: particle in c4 of the simple tenses, joined in the compound ones
+                    {"anrufen", 0, 6, "rufst"},
+                    {"anrufen", 0, 14, "an"},
+                    {"anrufen", 2, 9, "anrufen"},
+                    {"anrufen", 3, 25, "angerufen"},
+                    {"anrufen", 12, 30, "haben"},
+                    // refl: pronoun in c3 of the simple tenses, c2 of the compound ones
+                    {"sich waschen", 0, 10, "dich"},
+                    {"sich waschen", 0, 14, ""},
+                    {"sich waschen", 1, 6, "wuschst"},
+                    {"sich waschen", 3, 5, "mich"},
+                    {"sich waschen", 3, 23, "sich"},
+                    {"sich anziehen", 0, 16, "an"},
+                    {"sich anziehen", 4, 9, "angezogen"},
+                    {"sich vorstellen", 0, 9, "mir"},
+                    {"sich vorstellen", 8, 22, "euch"},
+                    // duo: first word in c4 of the simple tenses, c2 of the compound ones
+                    {"Rad fahren", 0, 13, "Rad"},
+                    {"Rad fahren", 0, 8, "fährt"},
+                    {"Rad fahren", 3, 5, "Rad"},
+                    {"Rad fahren", 5, 13, "sein"},
+                    // the variant shown is the first participle
+                    {"senden", 3, 9, "gesandt"},
+                });
 }
 
 TEST(Records, ImperativeRow) {
@@ -138,10 +129,66 @@ TEST(Records, ImperativeRow) {
         {"sich vorstellen", {"stell dir vor", "stellt euch vor", "stellen", "sich vor"}},
         {"Rad fahren", {"fahr Rad", "fahrt Rad", "fahren", "Rad"}},
         {"können", {"", "", "", "(no line)"}},
+        // the -ig of zeig, steig belongs to the stem's ei: no -e, the particle follows
+        {"anzeigen", {"zeig an", "zeigt an", "zeigen", "an"}},
+        {"einsteigen", {"steig ein", "steigt ein", "steigen", "ein"}},
+        // impersonal verbs have no imperative
+        {"regnen", {"", "", "", "(no line)"}},
+        {"geschehen", {"", "", "", "(no line)"}},
+        {"stattfinden", {"", "", "", ""}},
     };
     for (const Case& c : cases)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(boxValue(records().at(c.verb), 14, 33 + i), c.boxes[i]) << c.verb << i;
+}
+
+// Impersonal verbs fill only the rows of the persons they are used in: es regnet; es geschieht,
+// sie geschehen. Every other box, the formal Sie included, stays empty in every tense.
+TEST(Records, ImpersonalVerbsFillOnlyTheirPersons) {
+    expectBoxes(
+        records(),
+        {
+            // es: only the er/sie/es row (box 8 the finite verb; 4 and 12 auxiliary, participle)
+            {"regnen", 0, 8, "regnet"},
+            {"regnen", 0, 5, ""},
+            {"regnen", 0, 6, ""},
+            {"regnen", 0, 7, ""},
+            {"regnen", 0, 24, ""},
+            {"regnen", 1, 8, "regnete"},
+            {"regnen", 1, 21, ""},
+            {"regnen", 3, 4, "hat"},
+            {"regnen", 3, 12, "geregnet"},
+            {"regnen", 3, 1, ""},
+            {"regnen", 3, 9, ""},
+            {"regnen", 3, 20, ""},
+            {"regnen", 3, 28, ""},
+            {"regnen", 5, 16, "haben"},
+            {"regnen", 5, 13, ""},
+            {"regnen", 7, 8, "regnete"},
+            // 3: er/sie/es and the plural sie
+            {"geschehen", 0, 8, "geschieht"},
+            {"geschehen", 0, 24, "geschehen"},
+            {"geschehen", 0, 6, ""},
+            {"geschehen", 0, 7, ""},
+            {"geschehen", 0, 23, ""},
+            {"geschehen", 1, 24, "geschahen"},
+            {"geschehen", 3, 4, "ist"},
+            {"geschehen", 3, 20, "sind"},
+            {"geschehen", 3, 28, "geschehen"},
+            {"geschehen", 3, 3, ""},
+            {"geschehen", 3, 19, ""},
+            {"geschehen", 7, 8, "geschähe"},
+            {"geschehen", 13, 20, "würden"},
+            {"geschehen", 13, 32, "sein"},
+            // a separable impersonal verb: the particle only beside the forms in use
+            {"stattfinden", 0, 8, "findet"},
+            {"stattfinden", 0, 16, "statt"},
+            {"stattfinden", 0, 32, "statt"},
+            {"stattfinden", 0, 14, ""},
+            {"stattfinden", 0, 30, ""},
+            {"stattfinden", 3, 12, "stattgefunden"},
+            {"stattfinden", 3, 9, ""},
+        });
 }
 
 TEST(Records, SortKeyFoldsCaseUmlautsAndSich) {

@@ -124,32 +124,72 @@ posaunen      | nons | haben | | to trumpet    | posaunt, posaunte, posaunt
         EXPECT_EQ(typeCode(find(verbs, listed).type), code) << listed;
 }
 
-TEST(Source, FaultsNameTheirLine) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"lernen | nons | haben | | to learn\nlernen | nons | haben | | to learn again",
-         "line 2: \"lernen\" is listed twice"},
-        {"waschen | nons | haben | | to wash\nsich waschen | refl | haben | acc | to wash",
-         "line 2: \"waschen\" is listed twice"},
-        {"an+rufen | nons | haben | | to phone", "line 1: the kind \"nons\""},
-        {"lernen | nons | werden | | to learn", "line 1: the auxiliary must be haben or sein"},
-        {"sich freuen | refl | haben | | to be glad", "line 1: a pronoun case"},
-        {"lernen | nons | haben | acc | to learn", "line 1: a pronoun case"},
-        {"sich freuen | refl | haben | gen | to be glad", "line 1: the pronoun case must be"},
-        {"lernen | nons | haben | |", "line 1: the English meaning is missing"},
-        {"lernen | nons | haben", "line 1: 5 or 6 columns expected"},
-        {"geben | nons | haben | | to give | gibt, gab", "line 1: the principal parts need"},
-        {"geben | nons | haben | | to give | gibt, , gegeben", "line 1: an empty principal part"},
+TEST(Source, FaultsNameTheirLineAndReason) {
+    struct Case {
+        const char* source;
+        int line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"lernen | nons | haben | | to learn\nlernen | nons | haben | | to learn again", 2,
+         "\"lernen\" is listed twice"},
+        {"waschen | nons | haben | | to wash\nsich waschen | refl | haben | acc | to wash", 2,
+         "\"waschen\" is listed twice"},
+        {"an+rufen | nons | haben | | to phone", 1,
+         "the kind \"nons\" does not fit \"an+rufen\", which is sepa"},
+        {"lernen | verb | haben | | to learn", 1, "the kind \"verb\" does not fit"},
+        {"Rad fahren | nons | sein | | to cycle", 1, "which is duo"},
+        {"lernen | nons | werden | | to learn", 1,
+         "the auxiliary must be haben or sein, not \"werden\""},
+        {"sich freuen | refl | haben | | to be glad", 1, "a pronoun case"},
+        {"lernen | nons | haben | acc | to learn", 1, "a pronoun case"},
+        {"sich freuen | refl | haben | gen | to be glad", 1,
+         "the pronoun case must be acc or dat, not \"gen\""},
+        {"lernen | nons | haben | |", 1, "the English meaning is missing"},
+        {"lernen | nons | haben", 1, "5 to 7 columns separated by | expected, found 3"},
+        {"regnen | nons | haben | | to rain | | es | x", 1, "found 8"},
+        {"regnen | nons | haben | | to rain | | 1", 1,
+         "the persons must be empty, es or 3, not \"1\""},
+        {"lernen | nons | haben | | to learn – fast", 1, "a character that Windows-1252"},
+        {"geben | nons | haben | | to give | gibt, gab", 1, "the principal parts need"},
+        {"geben | nons | haben | | to give | gibt, , gegeben", 1, "an empty principal part"},
+        {"geben | nons | haben | | to give | gibt, gab/, gegeben", 1, "an empty principal part"},
         {"\n\ngeben | nons | haben | | to give | gibt, gab, gegeben\n"
          "an+geben | sepa | haben | | to state | gibt, gob, gegeben",
-         "line 4: other principal parts of \"geben\""},
-        {"Rad+fahren x | duo | sein | | to cycle", "line 1: the verb \"Rad+fahren x\""},
+         4, "other principal parts of \"geben\""},
+        {"Rad+fahren x | duo | sein | | to cycle", 1, "a + or ~ in the first word"},
+        {"ver~an+kommen | sepa | sein | | to arrive", 1, "an inseparable prefix (~) before"},
+        {"an+ | sepa | haben | | to do", 1, "no infinitive in -n"},
+        {"haben | nons | to have | haben |", 1, "the auxiliary must be"},
+        {"to eat | nons | haben | | essen", 1, "no infinitive in -n"},
     };
-    for (const auto& [source, message] : cases) {
+    for (const Case& c : cases) {
         try {
-            parseSource(source);
-            ADD_FAILURE() << "accepted: " << source;
+            parseSource(c.source);
+            ADD_FAILURE() << "accepted: " << c.source;
         } catch (const SourceError& error) {
-            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+            EXPECT_EQ(error.line(), c.line) << c.source;
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
         }
     }
+}
+
+// The persons column: lines with five or six columns have all persons, as before it existed.
+TEST(Source, PersonsColumnIsOptional) {
+    const std::vector<Verb> verbs = parseSource(R"(
+lernen       | nons | haben | | to learn
+geben        | nons | haben | | to give      | gibt, gab, gegeben
+sagen        | nons | haben | | to say       |                    |
+regnen       | nons | haben | | to rain      |                    | es
+ge~schehen   | nons | sein  | | to happen    | geschieht, geschah, geschehen | 3
+statt+finden | sepa | haben | | to take place | findet, fand, gefunden | 3
+)");
+    const std::pair<const char*, Persons> cases[] = {
+        {"lernen", Persons::All},      {"geben", Persons::All},
+        {"sagen", Persons::All},       {"regnen", Persons::ThirdSingular},
+        {"geschehen", Persons::Third}, {"stattfinden", Persons::Third},
+    };
+    for (const auto& [listed, persons] : cases)
+        EXPECT_EQ(find(verbs, listed).persons, persons) << listed;
+    EXPECT_EQ(find(verbs, "geschehen").parts->participle, "geschehen");
 }

@@ -1,0 +1,171 @@
+'use strict';
+// Writes AUDIT.md: the catalogue checked, the headline figures, the figures per tense, and every
+// difference under the decision that covers it.
+
+const fs = require('fs');
+
+const LONG_GROUP = 40; // a decision covering more forms than this lists them by verb
+
+function pct(part, whole) {
+    return whole === 0 ? '–' : `${((100 * part) / whole).toFixed(2)} %`;
+}
+
+function sum(tallies) {
+    const total = {};
+    for (const t of tallies) for (const [k, v] of Object.entries(t)) total[k] = (total[k] || 0) + v;
+    return total;
+}
+
+function writeReport(path, records, audit) {
+    const { tally, byKind, differences, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS } = audit;
+    const lines = [];
+    const out = (text = '') => lines.push(text);
+    const empty = { checked: 0, identical: 0, 'old spelling': 0, 'optional -e': 0, 'second form': 0, difference: 0 };
+    const simpleTitles = [...SIMPLE.map((s) => s.title), 'Partizip II (past participle)',
+                          'Imperativ du (imperative, du)', 'Imperativ ihr (imperative, ihr)'];
+    const compoundTitles = COMPOUND.map((c) => c.title);
+    const of = (title) => tally.get(title) || empty;
+    const variants = (t) => VARIANTS.reduce((n, v) => n + (t[v] || 0), 0);
+
+    out(fs.readFileSync(`${__dirname}/AUDIT.head.md`, 'utf8').trimEnd());
+    out();
+    out('## The catalogue checked');
+    out();
+    const verbsOfKind = {};
+    const byType = {};
+    for (const r of records) {
+        verbsOfKind[r.kind] = (verbsOfKind[r.kind] || 0) + 1;
+        byType[r.type] = (byType[r.type] || 0) + 1;
+    }
+    out(`${records.length} verbs: ${verbsOfKind.n || 0} plain (nons), ${verbsOfKind.s || 0} separable (sepa), ` +
+        `${verbsOfKind.r || 0} reflexive (refl), ${verbsOfKind.d || 0} two-word (duo); ` +
+        `${byType.w || 0} weak, ${byType.s || 0} strong, ${byType.m || 0} mixed, ` +
+        `${byType.i || 0} irregular, ${byType.d || 0} modal.`);
+    out();
+    out(`${missing.length} verbs are not in the dictionary and could not be checked: ` +
+        `${missing.join(', ') || 'none'}.`);
+    out();
+    if (notInUse.forms > 0) {
+        out(`${notInUse.verbs.size} verbs are used in some persons only and leave the others empty ` +
+            `(${[...notInUse.verbs].join(', ')}); the dictionary's ${notInUse.forms} forms of the ` +
+            'persons not in use are not compared.');
+        out();
+    }
+    out('Verbs whose spelling the dictionary lists only for a different verb (a homograph) cannot be');
+    out('checked against it and are left out of the figures:');
+    out();
+    for (const h of homographs) out(`- ${h.verbs.join(', ')}: ${h.reason}`);
+    out();
+
+    const all = sum([...simpleTitles, ...compoundTitles].map(of));
+    const simple = sum(simpleTitles.map(of));
+    const compound = sum(compoundTitles.map(of));
+    out('## Headline');
+    out();
+    out(`${all.checked} forms compared. Identical to the source: ${all.identical} ` +
+        `(${pct(all.identical, all.checked)}). Accepted variants: ` +
+        VARIANTS.map((v) => `${v} ${all[v]}`).join(', ') +
+        ` (${pct(variants(all), all.checked)}). Identical plus accepted variants: ` +
+        `${all.identical + variants(all)} (${pct(all.identical + variants(all), all.checked)}). ` +
+        `Real differences: ${all.difference} (${pct(all.difference, all.checked)}), each listed below ` +
+        'with its decision.');
+    out();
+    for (const [name, t] of [['Simple tenses, past participles and imperatives', simple], ['Compound tenses', compound]])
+        out(`- ${name}: ${t.checked} forms; identical ${t.identical} (${pct(t.identical, t.checked)}); ` +
+            VARIANTS.map((v) => `${v} ${t[v]}`).join(', ') +
+            `; identical plus variants ${pct(t.identical + variants(t), t.checked)}; real differences ${t.difference}.`);
+    out();
+    out('The share depends on the mix of verbs: the dictionary leaves the particle of many ' +
+        'separable verbs joined to the verb, so separable verbs have more real differences. Per ' +
+        'kind of verb:');
+    out();
+    out('| kind | forms | identical | identical + variants | real differences |');
+    out('|---|---:|---:|---:|---:|');
+    const kindNames = { n: 'plain (nons)', s: 'separable (sepa)', r: 'reflexive (refl)', d: 'two-word (duo)' };
+    for (const [kind, name] of Object.entries(kindNames)) {
+        const t = byKind.get(kind) || empty;
+        out(`| ${name} | ${t.checked} | ${pct(t.identical, t.checked)} | ` +
+            `${pct(t.identical + variants(t), t.checked)} | ${t.difference} |`);
+    }
+    out();
+    out('## Figures per tense');
+    out();
+    out('| tense | checked | identical | old spelling | optional -e | second form | real differences | identical | identical + variants |');
+    out('|---|---:|---:|---:|---:|---:|---:|---:|---:|');
+    for (const title of [...simpleTitles, ...compoundTitles]) {
+        const t = of(title);
+        out(`| ${title} | ${t.checked} | ${t.identical} | ${t['old spelling']} | ${t['optional -e']} | ` +
+            `${t['second form']} | ${t.difference} | ${pct(t.identical, t.checked)} | ` +
+            `${pct(t.identical + variants(t), t.checked)} |`);
+    }
+    for (const title of UNCHECKED) out(`| ${title} | 0 | – | – | – | – | – | not in the source | |`);
+    out();
+
+    const meaningOf = new Map(records.map((r) => [r.listed, r.meaning]));
+    out('## What the source does not record');
+    out();
+    out('The package records sein only for the verbs that always take it, and the reflexive case of ' +
+        'a few verbs. The compound forms of the verbs below, with sein or with a dative pronoun, are ' +
+        'compared apart from that choice, which the source neither confirms nor contradicts. Each ' +
+        'choice follows from the sense the meaning names: sein for an intransitive verb of motion ' +
+        'from place to place or of a change of state, a dative pronoun where the verb has an ' +
+        'accusative object besides it (sich etwas merken).');
+    out();
+    for (const [name, verbs] of [['sein', unrecorded.auxiliary], ['dative pronoun', unrecorded.pronounCase]]) {
+        out(`- **${name}** (${verbs.size} verbs): ` +
+            [...verbs].map((verb) => `${verb} "${meaningOf.get(verb)}"`).join(', ') + '.');
+    }
+    out();
+    out('## Every difference, with the decision and its reason');
+    out();
+    const groups = new Map();
+    const unexplained = [];
+    for (const d of differences) {
+        const decision = decisions.find((rule) => rule.matches(d));
+        if (!decision) {
+            unexplained.push(d);
+            continue;
+        }
+        if (!groups.has(decision)) groups.set(decision, []);
+        groups.get(decision).push(d);
+    }
+    for (const decision of decisions) {
+        const list = groups.get(decision);
+        if (!list) continue;
+        out(`### ${decision.title} (${list.length})`);
+        out();
+        out(`Decision: ${decision.decision}`);
+        out();
+        out(`Reason: ${decision.reason}`);
+        out();
+        if (list.length > LONG_GROUP) {
+            const byVerb = new Map();
+            for (const d of list) {
+                if (!byVerb.has(d.verb)) byVerb.set(d.verb, []);
+                byVerb.get(d.verb).push(d);
+            }
+            out('| verb | meaning | forms | for example: catalogue | source |');
+            out('|---|---|---:|---|---|');
+            for (const [verb, forms] of byVerb)
+                out(`| ${verb} | ${forms[0].meaning} | ${forms.length} | ${forms[0].title}, ${forms[0].where}: ` +
+                    `${forms[0].ours} | ${forms[0].theirs} |`);
+        } else {
+            out('| verb | tense | person | catalogue | source |');
+            out('|---|---|---|---|---|');
+            for (const d of list) out(`| ${d.verb} | ${d.title} | ${d.where} | ${d.ours} | ${d.theirs} |`);
+        }
+        out();
+    }
+    if (unexplained.length > 0) {
+        out('### Not yet explained');
+        out();
+        out('| verb | tense | person | catalogue | source |');
+        out('|---|---|---|---|---|');
+        for (const d of unexplained) out(`| ${d.verb} | ${d.title} | ${d.where} | ${d.ours} | ${d.theirs} |`);
+        out();
+    }
+    fs.writeFileSync(path, lines.join('\n') + '\n');
+    return unexplained;
+}
+
+module.exports = { writeReport };
