@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     if (!parser.positionalArguments().isEmpty()) {
         const QString catalogue = parser.positionalArguments().constFirst();
         form.setCatalogueFile(catalogue);
-        form.setWindowTitle(QFileInfo(catalogue).fileName());
+        form.setWindowTitle(
+            QStringLiteral("%1 \u2014 Flexoria").arg(QFileInfo(catalogue).fileName()));
     }
     form.show();
     return QApplication::exec();

@@ -93,7 +93,7 @@ check "every listed verb gave one record" same "$(lines_of "$folder/mine.txt")" 
 stop
 
 # 3. The saved catalogue, opened with the drill from a file manager.
-start Flexoria '^mine.txt$' "$folder/mine.txt"
+start Flexoria '^mine.txt — Flexoria$' "$folder/mine.txt"
 check "the drill opens the saved catalogue without a message box" same "${WIDTH}x${HEIGHT}" \
     "1020x500"
 check "the drill's title names the catalogue" same "$(xdotool getwindowname "$window")" \
