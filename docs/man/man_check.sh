@@ -3,26 +3,13 @@
 # Every manual page renders with man, has a NAME line that lexgrog (and so whatis and apropos)
 # can read, passes mandoc's lint with no warning, and names the project's version.
 # Usage: man_check.sh MAN_FOLDER VERSION
-set -uo pipefail
+set -euo pipefail
 
 folder=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../../tests/e2e/lib.sh"
+e2e_workdir
 
-passed=0
-failed=0
-check() { # check WHAT COMMAND...
-    local what=$1
-    shift
-    if "$@" >"$work/out" 2>&1; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what"
-        sed 's/^/    /' "$work/out"
-    fi
-}
 renders() { # the page renders with no complaint, and its text has a DESCRIPTION
     MANWIDTH=80 man -l "$1" >"$work/page" 2>"$work/err" && [ ! -s "$work/err" ] &&
         grep -q '^DESCRIPTION' "$work/page" || { cat "$work/err"; return 1; }
@@ -41,5 +28,4 @@ for page in flexoria flexoria-trim flexoria-make-catalogue; do
     check "$page.1 names version $version" grep -q "^\.TH .*\"Flexoria $version\"" "$file"
 done
 
-echo "man check: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+e2e_summary "man check"
