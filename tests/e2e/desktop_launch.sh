@@ -102,6 +102,27 @@ check "the drill shows the saved catalogue's first verb, not the installed one's
     differ "$own_verb" "$default_verb"
 stop
 
+# 3b. The same from the menu: the entry's action asks for the catalogue in Documents/Flexoria. The
+# action's Exec line is run as a desktop runs it (gio launch has no way to pick an action).
+action=$(sed -n '/^\[Desktop Action choose-catalogue\]/,/^\[/s/^Exec=//p' \
+    "$applications/io.github.flexoria.Flexoria.desktop")
+(cd "$prefix/share/flexoria" && exec $action >/dev/null 2>&1 &)
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Drill a Catalogue$' | head -1 || true)
+check "the menu's action asks for a catalogue" test -n "$dialog"
+if [ -n "$dialog" ]; then
+    sleep 0.5
+    shot drill_choose
+    xdotool windowfocus --sync "$dialog" || true
+    xdotool type --delay 20 "mine.txt"
+    xdotool key Return
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^mine.txt — Flexoria$' | head -1 || true)
+    check "a bare name opens the saved catalogue from Documents/Flexoria" test -n "$window"
+    if [ -n "$window" ]; then
+        pid=$(xdotool getwindowpid "$window")
+        stop
+    fi
+fi
+
 # 4. An upgrade installs a new catalogue (here: without its first verb), as dpkg does: a new
 # file renamed over the old one.
 tail -n +396 "$installed" >"$installed.new"
