@@ -48,6 +48,18 @@ first_verb() {
     convert "$work/$1.png" -crop "300x20+$((X + 609))+$((Y + 37))" -format '%#' info:
 }
 lines_of() { tr -cd '\n' <"$1" | wc -c; }
+# answer TITLE SHOT NAME: in the file dialog of that title, once open, types NAME and Return;
+# false when no such dialog opens.
+answer() {
+    local dialog
+    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1 || true)
+    [ -n "$dialog" ] || { echo "no dialog '$1'"; return 1; }
+    sleep 0.5
+    shot "$2"
+    xdotool windowfocus --sync "$dialog" || true
+    xdotool type --delay 20 "$3"
+    xdotool key Return
+}
 
 # 1. The drill from the menu, on the installed catalogue.
 start Flexoria '^Flexoria$'
@@ -76,16 +88,8 @@ wanted=$(( $(lines_of "$folder/listin.txt") + 1 ))
 printf 'lernen\n' >>"$folder/listin.txt"
 # "Trim" at 24, 8, 75 x 25: both files are read, then the save dialog opens.
 xdotool mousemove --window "$window" 61 20 click 1
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name 'Save As' | head -1 || true)
-check "the trim tool read both files and asks where to save" test -n "$dialog"
-if [ -n "$dialog" ]; then
-    sleep 0.5
-    shot trim_save
-    xdotool windowfocus --sync "$dialog" || true
-    xdotool type --delay 20 "mine.txt"
-    xdotool key Return
-    for _ in $(seq 50); do [ -s "$folder/mine.txt" ] && break; sleep 0.2; done
-fi
+check "the trim tool read both files and asks where to save" answer 'Save As' trim_save mine.txt
+for _ in $(seq 50); do [ -s "$folder/mine.txt" ] && break; sleep 0.2; done
 check "a bare file name saves in Documents/Flexoria" test -s "$folder/mine.txt"
 check "every listed verb gave one record" same "$(lines_of "$folder/mine.txt")" \
     "$((wanted * 395))"
@@ -107,20 +111,13 @@ stop
 action=$(sed -n '/^\[Desktop Action choose-catalogue\]/,/^\[/s/^Exec=//p' \
     "$applications/io.github.flexoria.Flexoria.desktop")
 (cd "$prefix/share/flexoria" && exec $action >/dev/null 2>&1 &)
-dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Drill a Catalogue$' | head -1 || true)
-check "the menu's action asks for a catalogue" test -n "$dialog"
-if [ -n "$dialog" ]; then
-    sleep 0.5
-    shot drill_choose
-    xdotool windowfocus --sync "$dialog" || true
-    xdotool type --delay 20 "mine.txt"
-    xdotool key Return
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^mine.txt — Flexoria$' | head -1 || true)
-    check "a bare name opens the saved catalogue from Documents/Flexoria" test -n "$window"
-    if [ -n "$window" ]; then
-        pid=$(xdotool getwindowpid "$window")
-        stop
-    fi
+check "the menu's action asks for a catalogue" answer '^Drill a Catalogue$' drill_choose mine.txt
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^mine.txt — Flexoria$' | head -1 ||
+    true)
+check "a bare name opens the saved catalogue from Documents/Flexoria" test -n "$window"
+if [ -n "$window" ]; then
+    pid=$(xdotool getwindowpid "$window")
+    stop
 fi
 
 # 4. An upgrade installs a new catalogue (here: without its first verb), as dpkg does: a new
