@@ -13,6 +13,8 @@ packages=(
     # the accessibility tests (the platform's accessibility bridge), the install and package
     # checks, and a desktop launcher (gio) for starting the installed entries
     qt6-base-private-dev desktop-file-utils appstream dpkg-dev libglib2.0-bin
+    # the package's lint, and the manual pages' rendering and lint
+    lintian man-db mandoc
     # the fuzz targets: clang with libFuzzer and its sanitizer runtimes
     clang libclang-rt-14-dev
     # locales to run the tests under another LANG (en_US.UTF-8, de_DE.UTF-8) by hand

@@ -1,11 +1,45 @@
 // Flexoria Trim: builds a smaller verb data file from the verbs listed in "listin.txt".
+#include "launch/command_line.h"
+#include "launch/user_folder.h"
 #include "trim_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QMessageBox>
+
+namespace {
+
+// Works in the user's Flexoria folder, made ready first; the window's title names it.
+void enterUserFolder(QWidget& window) {
+    const QString folder = launch::userFolder();
+    const QString problem = launch::prepareUserFolder(folder, launch::installedCatalogue());
+    if (!problem.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Flexoria Trim"), problem,
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    if (QDir::setCurrent(folder)) window.setWindowTitle(QDir::toNativeSeparators(folder));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Makes a smaller verb data file from the verbs listed in listin.txt: it "
+                       "reads listin.txt and Verb12Data.txt in the working folder and saves the "
+                       "records of the listed verbs under a name you choose."));
+    const QCommandLineOption userFolder(
+        QStringLiteral("user-folder"),
+        QStringLiteral("Work in the folder Flexoria in your documents folder; on first use it "
+                       "gets a listin.txt to edit and a link to the installed Verb12Data.txt."));
+    parser.addOption(userFolder);
+    launch::answerWithoutDisplay(argc, argv, parser, "flexoria-trim");
+
     QApplication app(argc, argv);
+    launch::readArguments(parser, "flexoria-trim", 0);
     QApplication::setApplicationDisplayName(QStringLiteral("Flexoria Trim"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.flexoria.FlexoriaTrim"));
     // The window's Windows font names, with free look-alikes where they are not installed.
@@ -17,6 +51,7 @@ int main(int argc, char* argv[]) {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     trim::TrimWindow window;
+    if (parser.isSet(userFolder)) enterUserFolder(window);
     window.show();
     return app.exec();
 }

@@ -5,15 +5,17 @@
 #include "window/text.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QSignalBlocker>
 #include <QTime>
 
 namespace drill {
 
 void TForm1::GetData() {
-    if (!verbLines.load(kDataFileName)) {
-        dialogs->showError(
-            fromAnsi(verbdata::withFullStop(verbdata::cannotOpenFile(kDataFileName))));
+    const std::string file = QFile::encodeName(catalogueFile).toStdString();
+    if (!verbLines.load(file)) {
+        dialogs->showError(QFile::decodeName(
+            QByteArray::fromStdString(verbdata::withFullStop(verbdata::cannotOpenFile(file)))));
         RefreshEBoxes(); // no verb: the sheet stays hidden
         return;
     }

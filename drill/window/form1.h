@@ -40,6 +40,8 @@ public:
 
     const PracticeState& practiceState() const { return sheet.state(); }
     void seedRandom(std::uint32_t value) { sheet.seed(value); }
+    // The verb data file that GetData loads: "Verb12Data.txt" in the working folder unless set.
+    void setCatalogueFile(const QString& path) { catalogueFile = path; }
 
     // Top area
     QLabel* Label14;
@@ -179,6 +181,7 @@ private:
 
     std::unique_ptr<Dialogs> dialogs;
     verbdata::LineFile verbLines;
+    QString catalogueFile = QString::fromLatin1(kDataFileName);
     Sheet sheet{*this, verbLines};
     bool shown = false;
     bool activated = false;

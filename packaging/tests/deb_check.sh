@@ -35,9 +35,11 @@ dpkg-deb -x "$deb" "$work/root"
 entry=$work/root/usr/share/applications/io.github.flexoria.Flexoria.desktop
 check "the drill's entry starts it in /usr/share/flexoria" has "^Path=/usr/share/flexoria$" \
     "$(cat "$entry")"
-check "the drill's entry runs /usr/bin/flexoria" has "^Exec=/usr/bin/flexoria$" "$(cat "$entry")"
+check "the drill's entry runs /usr/bin/flexoria" has "^Exec=/usr/bin/flexoria %f$" "$(cat "$entry")"
 for program in flexoria flexoria-trim; do
     check "$program is stripped" bash -c "! readelf -S '$work/root/usr/bin/$program' | grep -q debug_info"
 done
+
+check "lintian finds no errors" lintian --fail-on error "$deb"
 
 e2e_summary "deb check"

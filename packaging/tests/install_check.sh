@@ -28,9 +28,17 @@ cat >"$work/expected" <<LIST
 ./bin/flexoria-trim
 ./share/applications/$app.desktop
 ./share/applications/$trim.desktop
+./share/doc/flexoria/changelog.Debian.gz
+./share/doc/flexoria/copyright
+./share/doc/flexoria/data-format.md
+$(cd "$(dirname "$0")/../../docs" && find images -type f | sort | sed 's|^|./share/doc/flexoria/|')
+./share/doc/flexoria/using.md
 ./share/flexoria/Verb12Data.txt
 ./share/icons/hicolor/scalable/apps/$app.svg
 ./share/icons/hicolor/scalable/apps/$trim.svg
+./share/man/man1/flexoria-make-catalogue.1.gz
+./share/man/man1/flexoria-trim.1.gz
+./share/man/man1/flexoria.1.gz
 ./share/metainfo/$app.metainfo.xml
 LIST
 check "the installed files" diff "$work/expected" "$work/files"
@@ -48,11 +56,11 @@ done
 # The drill opens "Verb12Data.txt" in its working folder: its entry starts it there.
 check "the drill starts in the catalogue's folder" same "$(value "$drill_entry" Path)" \
     "$share/flexoria"
-check "the drill's entry runs the installed drill" same "$(value "$drill_entry" Exec)" \
-    "$prefix/bin/flexoria"
-# The trim tool reads listin.txt and Verb12Data.txt that the user puts in the home folder.
-check "the trim tool starts in the home folder" same "$(value "$trim_entry" Exec)" \
-    "sh -c \"cd && exec $prefix/bin/flexoria-trim\""
+check "the drill's entry runs the installed drill on an opened file" \
+    same "$(value "$drill_entry" Exec)" "$prefix/bin/flexoria %f"
+# The trim tool works in the user's Flexoria folder, which it makes ready itself.
+check "the trim tool starts in the user's folder" same "$(value "$trim_entry" Exec)" \
+    "$prefix/bin/flexoria-trim --user-folder"
 check "the trim tool's entry has no working folder of its own" same "$(value "$trim_entry" Path)" ""
 check "the trim tool's entry looks for the installed program" same \
     "$(value "$trim_entry" TryExec)" "$prefix/bin/flexoria-trim"

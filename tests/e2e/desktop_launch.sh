@@ -1,55 +1,140 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and starts both programs from their installed
-# desktop entries with a real launcher (gio launch), as a desktop's menu does, under Xvfb:
-# the drill runs in the installed catalogue's folder and shows its main window with the first
-# verb; the trim tool runs in the home folder, reads listin.txt and Verb12Data.txt there, and its
-# save dialog saves there.
+# The desktop workflow, from the installed desktop entries with a real launcher (gio launch) under
+# Xvfb, for a new user with an empty home folder: the drill from the menu on the installed
+# catalogue; the trim tool from the menu in Documents/Flexoria, which it makes ready with a
+# listin.txt and a link to the installed catalogue, trimming and saving there; the saved catalogue
+# opened with the drill as a file manager does; and after an upgrade of the installed catalogue,
+# the menu's drill and the folder's link both on the new one.
 # Usage: desktop_launch.sh BUILD_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 
 source "$(dirname "$0")/lib.sh"
-e2e_under_xvfb 1280x1024
+e2e_under_xvfb 1280x1024 "$@"
 
 build=$(realpath "$1")
 shots=${2:-}
+e2e_workdir
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 applications=$prefix/share/applications
+installed=$prefix/share/flexoria/Verb12Data.txt
+# An empty home folder, and the desktop's folders in it.
 export HOME=$work/home
-mkdir -p "$HOME"
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+export XDG_DATA_DIRS=$prefix/share:/usr/share XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+folder=$HOME/Documents/Flexoria
 cd / # a launcher's own folder, neither the catalogue's nor the home folder
 
-# The drill, from its entry.
-gio launch "$applications/io.github.flexoria.Flexoria.desktop"
-e2e_window Flexoria
-e2e_pids+=("$(xdotool getwindowpid "$WINDOW")")
-# A message box about a missing catalogue would come first, with a size of its own.
-check "the drill's main window opens" same "${WIDTH}x${HEIGHT}" "1020x500"
-check "the drill runs in the catalogue's folder" same "$(readlink "/proc/${e2e_pids[0]}/cwd")" \
-    "$prefix/share/flexoria"
-settled desktop_launch_drill
-# The first header line (at 609, 37) shows the first verb: more than the background's colour.
-colours=$(convert "$work/desktop_launch_drill.png" -crop "200x20+$((X + 609))+$((Y + 40))" -format %k info:)
-check "the drill shows the first verb" test "$colours" -gt 1
-
-# The trim tool, from its entry, with the two files it reads in the home folder.
-cp "$prefix/share/flexoria/Verb12Data.txt" "$HOME/"
-printf 'abbauen\r\n' >"$HOME/listin.txt"
-gio launch "$applications/io.github.flexoria.FlexoriaTrim.desktop"
-e2e_window "Flexoria Trim"
-trim=$WINDOW
-e2e_pids+=("$(xdotool getwindowpid "$trim")")
-check "the trim tool runs in the home folder" same "$(readlink "/proc/${e2e_pids[1]}/cwd")" "$HOME"
-# "Trim" at 24, 8, 75 x 25: both files are read, then the save dialog opens.
-xdotool mousemove --window "$trim" 61 20 click 1
-check "the trim tool read both files and asks where to save" e2e_window "Save As"
-if [ -n "$WINDOW" ]; then
-    [ -z "$shots" ] || shot desktop_launch_trim
-    xdotool windowfocus --sync "$WINDOW" || true
-    xdotool type --delay 20 "out.txt"
+# start ENTRY TITLE [FILE]: launches the entry (with FILE, as a file manager's "Open With" does)
+# and waits for the window of that title (X's WM_NAME: Qt leaves the program's name out of it); sets window, pid, X, Y, WIDTH and HEIGHT.
+start() {
+    gio launch "$applications/io.github.flexoria.$1.desktop" ${3:+"$3"}
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$2" | head -1)
+    pid=$(xdotool getwindowpid "$window")
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+stop() {
+    kill "$pid"
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+}
+folder_of() { readlink "/proc/$pid/cwd"; }
+# The drill's first header line (at 609, 37): the selected verb's infinitive, as a pixel hash.
+first_verb() {
+    shot "$1"
+    convert "$work/$1.png" -crop "300x20+$((X + 609))+$((Y + 37))" -format '%#' info:
+}
+lines_of() { tr -cd '\n' <"$1" | wc -c; }
+# answer TITLE SHOT NAME: in the file dialog of that title, once open, types NAME and Return;
+# false when no such dialog opens.
+answer() {
+    local dialog
+    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1 || true)
+    [ -n "$dialog" ] || { echo "no dialog '$1'"; return 1; }
+    sleep 0.5
+    shot "$2"
+    xdotool windowfocus --sync "$dialog" || true
+    xdotool type --delay 20 "$3"
     xdotool key Return
-    check "a bare file name saves in the home folder" eventually test -s "$HOME/out.txt"
+}
+
+# 1. The drill from the menu, on the installed catalogue.
+start Flexoria '^Flexoria$'
+check "the drill's window opens without a message box first" same "${WIDTH}x${HEIGHT}" "1020x500"
+check "the drill's title is its name" same "$(xdotool getwindowname "$window")" "Flexoria"
+check "the drill runs in the installed catalogue's folder" same "$(folder_of)" \
+    "$prefix/share/flexoria"
+default_verb=$(first_verb drill_menu)
+blank=$(convert -size 300x20 xc:"$(convert "$work/drill_menu.png" \
+    -format "%[pixel:p{$((X + 905)),$((Y + 40))}]" info:)" -format '%#' info:)
+check "the drill shows the first verb" differ "$default_verb" "$blank"
+stop
+check "the drill leaves the home folder alone" same "$(ls -A "$HOME" | grep -v '^\.')" ""
+
+# 2. The trim tool from the menu: its folder, made ready, named in its title.
+start FlexoriaTrim "^$folder\$"
+check "the trim tool's title names its folder" same "$(xdotool getwindowname "$window")" \
+    "$folder — Flexoria Trim"
+check "the trim tool runs in Documents/Flexoria" same "$(folder_of)" "$folder"
+check "a listin.txt is ready to edit" test -s "$folder/listin.txt"
+check "Verb12Data.txt links to the installed catalogue" same \
+    "$(readlink "$folder/Verb12Data.txt")" "$installed"
+shot trim_menu
+# The user edits the list: the sample's verbs and one more, saved by an editor with LF endings.
+wanted=$(( $(lines_of "$folder/listin.txt") + 1 ))
+printf 'lernen\n' >>"$folder/listin.txt"
+# "Trim" at 24, 8, 75 x 25: both files are read, then the save dialog opens.
+xdotool mousemove --window "$window" 61 20 click 1
+check "the trim tool read both files and asks where to save" answer 'Save As' trim_save mine.txt
+for _ in $(seq 50); do [ -s "$folder/mine.txt" ] && break; sleep 0.2; done
+check "a bare file name saves in Documents/Flexoria" test -s "$folder/mine.txt"
+check "every listed verb gave one record" same "$(lines_of "$folder/mine.txt")" \
+    "$((wanted * 395))"
+stop
+
+# 3. The saved catalogue, opened with the drill from a file manager.
+start Flexoria '^mine.txt — Flexoria$' "$folder/mine.txt"
+check "the drill opens the saved catalogue without a message box" same "${WIDTH}x${HEIGHT}" \
+    "1020x500"
+check "the drill's title names the catalogue" same "$(xdotool getwindowname "$window")" \
+    "mine.txt — Flexoria"
+own_verb=$(first_verb drill_own)
+check "the drill shows the saved catalogue's first verb, not the installed one's" \
+    differ "$own_verb" "$default_verb"
+stop
+
+# 3b. The same from the menu: the entry's action asks for the catalogue in Documents/Flexoria. The
+# action's Exec line is run as a desktop runs it (gio launch has no way to pick an action).
+action=$(sed -n '/^\[Desktop Action choose-catalogue\]/,/^\[/s/^Exec=//p' \
+    "$applications/io.github.flexoria.Flexoria.desktop")
+(cd "$prefix/share/flexoria" && exec $action >/dev/null 2>&1 &)
+check "the menu's action asks for a catalogue" answer '^Drill a Catalogue$' drill_choose mine.txt
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^mine.txt — Flexoria$' | head -1 ||
+    true)
+check "a bare name opens the saved catalogue from Documents/Flexoria" test -n "$window"
+if [ -n "$window" ]; then
+    pid=$(xdotool getwindowpid "$window")
+    stop
 fi
+
+# 4. An upgrade installs a new catalogue (here: without its first verb), as dpkg does: a new
+# file renamed over the old one.
+tail -n +396 "$installed" >"$installed.new"
+mv "$installed.new" "$installed"
+check "the folder's Verb12Data.txt is the upgraded catalogue" cmp "$folder/Verb12Data.txt" \
+    "$installed"
+start Flexoria '^Flexoria$'
+check "the drill from the menu shows the upgraded catalogue" differ "$(first_verb drill_upgraded)" \
+    "$default_verb"
+stop
+# The user's own choice stays: a catalogue put in place of the link is not replaced.
+cp "$folder/mine.txt" "$folder/own.txt"
+mv "$folder/own.txt" "$folder/Verb12Data.txt"
+start FlexoriaTrim "^$folder\$"
+check "the user's own Verb12Data.txt stays" cmp "$folder/Verb12Data.txt" "$folder/mine.txt"
+stop
 
 e2e_summary "desktop launch"

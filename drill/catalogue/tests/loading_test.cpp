@@ -4,6 +4,7 @@
 #include "verbdata/testing/record_builder.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -50,6 +51,8 @@ private slots:
     void lineEndingsOfEveryKind();
     void unknownKindsAndEmptyCodeLinesShowNoSheet();
     void realMessageBoxes();
+    void namedCatalogueFile_data();
+    void namedCatalogueFile();
 };
 
 void LoadingTest::lineCountsAndEntries_data() {
@@ -195,6 +198,43 @@ void LoadingTest::realMessageBoxes() {
     QCOMPARE(information.text, kLineCountText);
     QCOMPARE(information.icon, QMessageBox::Information);
     QVERIFY(!information.windowVisible);
+}
+
+// A catalogue named on the command line is read instead of the working folder's data file; a
+// path that cannot be opened is reported as typed, in the file system's encoding.
+void LoadingTest::namedCatalogueFile_data() {
+    QTest::addColumn<QString>("name"); // relative to a folder apart from the working folder
+    QTest::addColumn<bool>("present");
+    QTest::newRow("own catalogue") << QStringLiteral("eigene.txt") << true;
+    QTest::newRow("non-ASCII path") << QStringLiteral("\u00dcbung/m\u00fcde.txt") << true;
+    QTest::newRow("missing, non-ASCII path") << QStringLiteral("\u00dcbung/fehlt.txt") << false;
+}
+
+void LoadingTest::namedCatalogueFile() {
+    QFETCH(QString, name);
+    QFETCH(bool, present);
+    const std::string working = records(1);
+    testing::StartedWindow inWorkingFolder(&working); // its folder holds one record
+    inWorkingFolder.form.reset();
+    QTemporaryDir apart;
+    const QString path = apart.filePath(name);
+    if (present) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const std::string data = records(3);
+        file.write(data.data(), static_cast<qint64>(data.size()));
+    }
+    std::vector<QString> errors, informations;
+    TForm1 form(std::make_unique<testing::RecordingDialogs>(&errors, &informations));
+    form.setCatalogueFile(path);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.ComboBox1->count(), present ? 3 : 0);
+    if (present)
+        QVERIFY(errors.empty());
+    else
+        QCOMPARE(errors, std::vector<QString>{QStringLiteral("Cannot open file %1.").arg(path)});
 }
 
 QTEST_MAIN(LoadingTest)
