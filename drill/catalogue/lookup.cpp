@@ -3,7 +3,7 @@
 #include "verbdata/lines.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace drill {
 
@@ -23,8 +23,8 @@ int lookupPosition(std::span<const std::string> entries, std::string_view typed,
     // A prefix length beyond the typed text compares the whole typed text with the whole key,
     // exactly as the typed text's own length does, so it reaches the same entry: only the
     // lengths up to the typed text's need comparing.
-    std::size_t lengths = std::clamp<std::size_t>(text.size(), 1, kLookupPrefixes);
-    std::array<bool, kLookupPrefixes> reached{};
+    std::size_t lengths = std::max<std::size_t>(text.size(), 1);
+    std::vector<bool> reached(lengths);
     std::size_t reachedCount = 0;
     std::size_t chosen = 0;
     for (std::size_t i = 0; i < entries.size() && reachedCount < lengths; ++i) {

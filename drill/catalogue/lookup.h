@@ -8,7 +8,9 @@
 
 namespace drill {
 
-// Only this many typed characters take part in the comparisons.
+// Typed texts are compared on at least this many prefix lengths; a longer text on each of its
+// own lengths, so that a whole infinitive typed reaches its own entry even where other verbs
+// share its first ten letters ("zusammenbleiben", "zusammenbringen").
 constexpr std::size_t kLookupPrefixes = 10;
 
 // Orders two Windows-1252 texts: negative when the first sorts before the second, zero when they
@@ -24,7 +26,8 @@ std::string_view lookupKey(std::string_view entry, std::size_t length);
 // `selected` is the position selected before (-1 for none); `order` is the comparison of the
 // learner's locale.
 //
-// The typed text, trimmed, is compared with every entry's key on its first 1 to 10 characters;
+// The typed text, trimmed, is compared with every entry's key on its first 1 to 10 characters
+// (or to its own length, when longer);
 // the first entry that each prefix length reaches (its typed characters do not sort after the
 // key's) is recorded, and the lookup lands on the last entry recorded. When the untrimmed typed
 // text is not part of the entry landed on, the selection moves one entry up, but never above the

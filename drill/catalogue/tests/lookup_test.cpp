@@ -64,7 +64,9 @@ const Case kCases[] = {
     {"SortsAfterEveryEntryButSharesTheFirstLetter", "zz", 0, 8},
     {"ReflexiveVerbWithoutSich", "waschen", 0, 8},
     {"ReflexiveVerbFirstLetters", "bee", 9, 4},
-    {"OnlyTenTypedCharactersAreCompared", "abcdefghijm", 5, 0},
+    // Past ten characters a longer typed text still tells entries apart.
+    {"TypedCharactersPastTheTenthAreCompared", "abcdefghijz", 5, 2},
+    {"LettersPastTheTenthLandBeforeTheirPlace", "abcdefghijm", 5, 1},
     {"TrailingBlankEndsOneEntryBefore", "lernen ", 0, 6},
     {"LeadingBlankIsPartOfTheEntryText", " fahren", 0, 5},
     {"BlanksAndTabsAroundAreNotCompared", "\t lernen \t", 0, 6},
