@@ -1,6 +1,7 @@
 // The verb lookup on any verb list and any typed text, checked against a plain rendering of its
-// rule: for each prefix length 1 to 10 the first entry whose key the typed prefix does not sort
-// after, the last such hit chosen, and one entry up when the typed text is not part of it.
+// rule: for each prefix length 1 to 10 (or to the typed text's length, when longer) the first
+// entry whose key the typed prefix does not sort after, the last such hit chosen, and one entry
+// up when the typed text is not part of it.
 //
 // Input: one byte for the selected position, then lines: the typed text, then the entries.
 // Built twice: with a byte order, and (FUZZ_LOOKUP_COLLATION) with the German collation that
@@ -15,7 +16,6 @@
 #include "check.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -34,12 +34,13 @@ int referencePosition(const std::vector<std::string>& entries, std::string_view 
                       const drill::TextOrder& order) {
     if (entries.empty()) return selected;
     std::string_view text = verbdata::trimmed(typed);
-    std::array<std::optional<std::size_t>, 10> firstHit;
+    std::size_t lengths = std::max<std::size_t>(text.size(), 10);
+    std::vector<std::optional<std::size_t>> firstHit(lengths);
     std::size_t chosen = 0;
     int position = selected;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         std::string_view key = keyOf(entries[i], text.size());
-        for (std::size_t k = 1; k <= 10; ++k) {
+        for (std::size_t k = 1; k <= lengths; ++k) {
             if (firstHit[k - 1]) continue;
             if (order(text.substr(0, k), key.substr(0, k)) <= 0) {
                 firstHit[k - 1] = i;
