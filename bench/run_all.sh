@@ -21,7 +21,10 @@ bin=$build/bench
 out=$build/bench-report
 rm -rf "$out"
 mkdir -p "$out"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$out}
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$out/runtime
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # field NAME FILE...: the number after NAME in the lines the programs printed, one a file
@@ -50,12 +53,17 @@ dur() {
 }
 calc() { awk "BEGIN { printf \"%.2f\", $1 }"; }
 megabytes() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1048576 }'; }
-# wc_ms FILE: the time of wc -l on the file, in milliseconds
-wc_ms() {
-    local start
-    start=$(date +%s%N)
-    wc -l "$1" >/dev/null
-    awk -v ns=$(($(date +%s%N) - start)) 'BEGIN { printf "%.3f", ns / 1e6 }'
+# timed COMMAND...: runs the command and prints its wall-clock and processor time
+timed() {
+    python3 -c '
+import resource, subprocess, sys, time
+def cpu():
+    r = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return r.ru_utime + r.ru_stime
+start, processor = time.monotonic(), cpu()
+subprocess.run(sys.argv[1:], check=True, stdout=subprocess.DEVNULL)
+print("wall time                     %.3f ms" % ((time.monotonic() - start) * 1000))
+print("processor time                %.3f ms" % ((cpu() - processor) * 1000))' "$@"
 }
 
 # The catalogues: 1 verb, 3,600 verbs (the size of the shipped one to come), 10,000 verbs with
@@ -78,33 +86,44 @@ for i in $(seq "$runs"); do
             >"$out/drill_$cat.$i.txt" 2>>"$out/drill.err"
     done
     QT_QPA_PLATFORM=xcb "$bin/window_mapped" "$bin/empty_window" >"$out/empty.$i.txt" 2>>"$out/empty.err"
-    wc_ms "$big" >"$out/wc.$i.txt"
+    timed wc -l "$big" >"$out/wc.$i.txt"
     (cd "$out/cat10000" && QT_QPA_PLATFORM=xcb "$bin/trim_click") >"$out/trim_click.$i.txt" 2>>"$out/trim_click.err"
 done
 start_of() { field "start to window mapped" "$out"/drill_$1.*.txt | median; }
+cpu_of() { field "processor time" "$out"/drill_$1.*.txt | median; }
 rss_of() { field "resident memory" "$out"/drill_$1.*.txt | median; }
 d1=$(start_of cat1)
 d3600=$(start_of cat3600)
 d10000=$(start_of cat10000)
 dshipped=$(start_of shipped)
+c1=$(cpu_of cat1)
+c3600=$(cpu_of cat3600)
+c10000=$(cpu_of cat10000)
+cshipped=$(cpu_of shipped)
 empty=$(field "start to window mapped" "$out"/empty.*.txt | median)
-wc10000=$(cat "$out"/wc.*.txt | median)
+cempty=$(field "processor time" "$out"/empty.*.txt | median)
+wc10000=$(field "wall time" "$out"/wc.*.txt | median)
+cwc10000=$(field "processor time" "$out"/wc.*.txt | median)
 rss1=$(rss_of cat1)
 rss10000=$(rss_of cat10000)
 mb10000=$(megabytes "$big")
 mb3600=$(megabytes "$out/cat3600/Verb12Data.txt")
 mbshipped=$(megabytes "$out/shipped/Verb12Data.txt")
 click=$(field "click to save dialog shown" "$out"/trim_click.*.txt | median)
+cclick=$(field "processor time" "$out"/trim_click.*.txt | median)
 
 # The trim tool's work scripted in Python, one pass per wanted line, on the same files.
 for i in 1 2 3; do
     (cd "$out/cat10000" && python3 "$root/bench/trim_by_scans.py") >"$out/trim_by_scans.$i.txt"
 done
 python=$(field "script run" "$out"/trim_by_scans.*.txt | median)
+cpython=$(field "processor time" "$out"/trim_by_scans.*.txt | median)
 
 # Load alone, refill, lookup and the trim filter, inside the process (headless).
 gbench load_bench
 load_entries=$(ms load_bench BM_LoadLinesAndListEntries)
+read_huge=$(ms load_bench BM_ReadIntoHugePages)
+read_mapped=$(ms load_bench BM_MapReadOnly)
 gbench refill_bench
 refill=$(for k in 0 1 2 3; do ms refill_bench "BM_RefreshEBoxes/$k"; echo; done | sort -g | tail -1)
 gbench lookup_bench
@@ -117,21 +136,24 @@ trim_scans=$(ms trim_bench BM_TrimOneScanPerWantedLine)
 trim_load=$(ms trim_bench BM_LoadBothFilesAndTrim)
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+# wall_cpu WALL CPU: a time on the wall clock, and the processor time in brackets
+wall_cpu() { echo "$(dur "$1") ($(dur "$2"))"; }
 cat <<TABLE
-| Figure | Measured | Baseline, same run | Ratio | Goal | Reproduce |
+| Figure | Measured: wall clock (processor) | Baseline, same run: wall clock (processor) | Ratio: wall clock (processor) | Goal | Reproduce |
 |---|---|---|---|---|---|
-| Drill start to window mapped, 10,000 verbs (${mb10000} MB), less the same with 1 verb | $(dur "$d10000") − $(dur "$d1") = $(dur "$(calc "$d10000 - $d1")") | \`wc -l\` on the same file: $(dur "$wc10000") | $(calc "($d10000 - $d1) / $wc10000") x | at most 3 x | \`window_mapped flexoria\`, \`time wc -l\` |
+| Drill start to window mapped, 10,000 verbs (${mb10000} MB), less the same with 1 verb | $(wall_cpu "$(calc "$d10000 - $d1")" "$(calc "$c10000 - $c1")"): $(dur "$d10000") − $(dur "$d1") | \`wc -l\` on the same file: $(wall_cpu "$wc10000" "$cwc10000") | $(calc "($d10000 - $d1) / $wc10000") x ($(calc "($c10000 - $c1) / $cwc10000") x) | at most 3 x | \`window_mapped flexoria\`, \`wc -l\` |
 | Drill resident memory at the window mapped, 10,000 verbs, above the 1-verb start | $(calc "$rss10000 - $rss1") MB | the file: ${mb10000} MB | $(calc "($rss10000 - $rss1) / $mb10000") x | at most 1.1 x | \`window_mapped flexoria\` |
-| Drill start to window mapped, 3,600 verbs (${mb3600} MB) | $(dur "$d3600") | empty Qt window, same size, its whole process: $(dur "$empty") | $(calc "$d3600 / $empty") x | at most 1.1 x | \`window_mapped flexoria\`, \`window_mapped empty_window\` |
-| Drill start to window mapped, shipped catalogue (${mbshipped} MB) | $(dur "$dshipped") | the same empty window: $(dur "$empty") | $(calc "$dshipped / $empty") x | at most 1.1 x | \`window_mapped flexoria\` |
-| Drill start to window mapped, 1 verb | $(dur "$d1") | the same empty window: $(dur "$empty") | $(calc "$d1 / $empty") x | – | \`window_mapped flexoria\` |
-| Trim: click on "Trim" to the save dialog shown, 1,000 wanted verbs on 10,000 records | $(dur "$click") | one pass per wanted line, in Python: $(dur "$python") | $(calc "$python / $click") x faster | within 500 ms; at least 20 x faster | \`trim_click\`, \`trim_by_scans.py\` |
+| Drill start to window mapped, 3,600 verbs (${mb3600} MB) | $(wall_cpu "$d3600" "$c3600") | empty Qt window, same size, its whole process: $(wall_cpu "$empty" "$cempty") | $(calc "$d3600 / $empty") x ($(calc "$c3600 / $cempty") x) | at most 1.1 x | \`window_mapped flexoria\`, \`window_mapped empty_window\` |
+| Drill start to window mapped, shipped catalogue (${mbshipped} MB) | $(wall_cpu "$dshipped" "$cshipped") | the same empty window | $(calc "$dshipped / $empty") x ($(calc "$cshipped / $cempty") x) | at most 1.1 x | \`window_mapped flexoria\` |
+| Drill start to window mapped, 1 verb | $(wall_cpu "$d1" "$c1") | the same empty window | $(calc "$d1 / $empty") x ($(calc "$c1 / $cempty") x) | – | \`window_mapped flexoria\` |
+| Trim: click on "Trim" to the save dialog shown, 1,000 wanted verbs on 10,000 records | $(wall_cpu "$click" "$cclick") | one pass per wanted line, in Python: $(wall_cpu "$python" "$cpython") | $(calc "$python / $click") x faster ($(calc "$cpython / $cclick") x) | within 500 ms; at least 20 x faster | \`trim_click\`, \`trim_by_scans.py\` |
 | Load in the process: the line index and the 10,000 verb list entries | $(dur "$load_entries") | \`wc -l\` on the same file: $(dur "$wc10000") | $(calc "$load_entries / $wc10000") x | – | \`load_bench\` |
+| Read the 10,000-verb file into huge-page memory, lines counted | $(dur "$read_huge") | a read-only mapping of it, lines counted: $(dur "$read_mapped") | $(calc "$read_huge / $read_mapped") x | – | \`load_bench\` |
 | Refill of the sheet (slowest of the four kinds) | $(dur "$refill") | – | – | well under 16 ms | \`refill_bench\` |
 | Lookup on 10,000 verbs, worst case (typed text after every entry) | $(dur "$lookup_worst") | best case (first verb): $(dur "$lookup_best") | – | under 16 ms | \`lookup_bench\` |
 | Lookup handler on the window, worst case (lookup, selection, refill) | $(dur "$handler_worst") | – | – | under 16 ms | \`lookup_bench\` |
 | Trim filter alone: 1,000 wanted verbs on 10,000 records | $(dur "$trim_indexed") | one pass per wanted line, in C++: $(dur "$trim_scans") | $(calc "$trim_scans / $trim_indexed") x faster | – | \`trim_bench\` |
-| Trim: read both files and filter | $(dur "$trim_load") | \`wc -l\` on the data file: $(dur "$wc10000") | $(calc "$trim_load / $wc10000") x | – | \`trim_bench\` |
+| Trim: read both files and filter, in the process | $(dur "$trim_load") | \`wc -l\` on the data file: $(dur "$wc10000") | $(calc "$trim_load / $wc10000") x | – | \`trim_bench\` |
 
 Medians of $runs runs (the Python script: of 3). Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo); load average $load_before at the start, $load_after at the end; $(date -u +%Y-%m-%d).
 TABLE

@@ -15,6 +15,7 @@ BLANKS = bytes(range(33))  # codes up to 32 are trimmed
 
 def main():
     start = time.monotonic()
+    processor = time.process_time()
     with open("listin.txt", "rb") as f:
         wanted = f.read().splitlines()
     with open("Verb12Data.txt", "rb") as f:
@@ -37,6 +38,7 @@ def main():
         f.write(b"".join(line + b"\r\n" for line in out))
     print("lines written                 %d" % len(out))
     print("script run                    %.1f ms" % ((time.monotonic() - start) * 1000))
+    print("processor time                %.1f ms" % ((time.process_time() - processor) * 1000))
 
 
 main()

@@ -1,6 +1,6 @@
 // The start-up a person sees: starts a program on the X server of $DISPLAY and waits until it
-// maps a top-level window. Prints the time from just before the start to the map, and the
-// program's resident memory at that moment; then ends the program.
+// maps a top-level window. Prints the time from just before the start to the map, the processor
+// time the program used meanwhile and its resident memory at that moment; then ends the program.
 //
 //   window_mapped PROGRAM [ARGUMENT...]     (the server should have no window manager)
 #include <X11/Xlib.h>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,10 +73,17 @@ int main(int argc, char** argv) {
     double ms = elapsed();
     long rss = statusKilobytes(child, "VmRSS");
     long peak = statusKilobytes(child, "VmHWM");
+    // The processor time it took up to here (it ends at once: it has no handler for SIGTERM),
+    // which the load of other processes on the machine does not stretch as it does the wall
+    // clock.
     kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    rusage usage{};
+    wait4(child, nullptr, 0, &usage);
     XCloseDisplay(display);
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     std::printf("start to window mapped        %.1f ms\n", ms);
+    std::printf("processor time                %.1f ms\n",
+                (seconds(usage.ru_utime) + seconds(usage.ru_stime)) * 1000);
     std::printf("resident memory               %.1f MB\n", static_cast<double>(rss) / 1024.0);
     std::printf("peak resident memory          %.1f MB\n", static_cast<double>(peak) / 1024.0);
     return 0;
