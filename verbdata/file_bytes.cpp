@@ -35,9 +35,8 @@ namespace {
 //   fault per few pages); and a mapping raises SIGBUS when the file is truncated meanwhile;
 // - read() into memory that was filled with zeros first, or into 4 KB pages: 1.3-2.3 s.
 // So the bytes are read into huge-page memory: about as fast as the best case of a mapping, as
-// fast for every file, and a copy of our own that nothing outside can pull away.
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
+// fast for every file, and a copy of our own that nothing outside can pull away. (load_bench
+// times both ways.)
 #ifdef FLEXORIA_HEAP_BYTES
 char* allocate(std::size_t capacity) {
     return new char[capacity];
@@ -46,6 +45,8 @@ void deallocate(char* data, std::size_t) {
     delete[] data;
 }
 #else
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
 std::size_t roundUp(std::size_t size, std::size_t unit) {
     return (size + unit - 1) / unit * unit;
 }
