@@ -1,5 +1,6 @@
-// Start-up of the drill on a large catalogue: the time from creating the window to its first
-// show with the catalogue loaded, and the peak memory it takes above an empty window.
+// Start-up of the drill on a large catalogue inside one process (the whole process on an X server
+// is timed by window_mapped): the time from creating the window to its first show with the
+// catalogue loaded, and the peak memory it takes above an empty window.
 //
 //   drill_startup [VERBS]   (default 10000; runs headless on the offscreen platform)
 #include "synthetic.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     std::printf("data file                     %.1f MB\n", fileMegabytes);
     std::printf("create, load and show         %.1f ms%s\n", startMs,
                 exposed ? "" : " (not exposed)");
-    std::printf("peak memory above empty start %.1f MB (%.2f x the file; goal at most 1.5 x)\n",
-                peak - baseline, (peak - baseline) / fileMegabytes);
+    std::printf("peak memory above empty start %.1f MB (%.2f x the file)\n", peak - baseline,
+                (peak - baseline) / fileMegabytes);
     return 0;
 }

@@ -1,6 +1,7 @@
-// The baseline for the drill's start-up: an empty window of the same toolkit and size, shown off
-// screen in a fresh process. Prints the time from entering main to the window being exposed,
-// the time from creating the window to that, and the peak memory of the process.
+// The baseline for the drill's start-up: an empty window of the same toolkit and size, shown in a
+// fresh process (off screen unless QT_QPA_PLATFORM names another platform). Prints the time from
+// entering main to the window being exposed, the time from creating the window to that, and the
+// peak memory of the process.
 //
 //   empty_window
 #include <QApplication>
@@ -14,7 +15,7 @@
 int main(int argc, char** argv) {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QElapsedTimer sinceCreate;
     sinceCreate.start();

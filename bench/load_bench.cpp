@@ -9,8 +9,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +42,41 @@ void BM_LoadLines(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadLines)->Unit(benchmark::kMillisecond);
+
+// How the bytes are held, compared: read into huge-page memory (what the programs do), and a
+// read-only mapping of the file, each with the lines counted so that every page is touched.
+std::size_t countLineFeeds(std::string_view text) {
+    std::size_t count = 0;
+    for (const char* p = text.data();
+         (p = static_cast<const char*>(std::memchr(p, '\n', text.size() - (p - text.data())))) !=
+         nullptr;
+         ++p)
+        ++count;
+    return count;
+}
+
+void BM_ReadIntoHugePages(benchmark::State& state) {
+    for (auto _ : state) {
+        verbdata::FileBytes bytes;
+        bytes.read(cataloguePath());
+        benchmark::DoNotOptimize(countLineFeeds(bytes.view()));
+    }
+}
+BENCHMARK(BM_ReadIntoHugePages)->Unit(benchmark::kMillisecond);
+
+void BM_MapReadOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        int fd = open(cataloguePath().c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        fstat(fd, &info);
+        auto size = static_cast<std::size_t>(info.st_size);
+        void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        close(fd);
+        benchmark::DoNotOptimize(countLineFeeds({static_cast<const char*>(map), size}));
+        munmap(map, size);
+    }
+}
+BENCHMARK(BM_MapReadOnly)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLinesAndListEntries(benchmark::State& state) {
     for (auto _ : state) {

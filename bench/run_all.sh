@@ -1,29 +1,42 @@
 #!/usr/bin/env bash
 # Measures every performance figure of Flexoria in one run on this machine, each beside its goal
 # and a baseline measured in the same run, and prints the table of BENCHMARKS.md (Markdown).
-# The raw output of every program is kept in the build folder, under bench-report/.
+# Start-up and the trim click are measured as a person sees them: the real programs on an X
+# server (Xvfb, started here), from the start of the process to its window mapped, and from the
+# click to the save dialog shown. The raw output of every program is kept in the build folder,
+# under bench-report/.
 #
-#   bench/run_all.sh          build folder: $BUILD_DIR or build/ (benchmarks on)
+#   bench/run_all.sh [RUNS]   build folder: $BUILD_DIR or build/ (benchmarks on); RUNS: 7
 set -euo pipefail
+if [ -z "${FLEXORIA_BENCH_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" env FLEXORIA_BENCH_DISPLAY=1 bash "$0" "$@"
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
+runs=${1:-7} # each figure is the median of this many runs (the Python script: of 3)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLEXORIA_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target make_catalogue drill_startup empty_window load_bench \
-    refill_bench lookup_bench trim_bench >/dev/null
+cmake --build "$build" -j "$(nproc)" --target flexoria make_catalogue window_mapped empty_window \
+    load_bench refill_bench lookup_bench trim_bench trim_click >/dev/null
 bin=$build/bench
 out=$build/bench-report
 rm -rf "$out"
 mkdir -p "$out"
-export QT_QPA_PLATFORM=offscreen
-runs=7 # each figure is the median of this many runs
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$out/runtime
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# field NAME FILE: the number after NAME in the lines a timing program printed
-field() { grep "^$1" "$2" | sed -E 's/^[^0-9]*([0-9.]+).*/\1/'; }
+# field NAME FILE...: the number after NAME in the lines the programs printed, one a file
+field() {
+    local name=$1
+    shift
+    cat "$@" | grep "^$name" | sed -E 's/^[^0-9]*([0-9.]+).*/\1/'
+}
 # gbench PROGRAM: runs a Google Benchmark program $runs times; the medians go to $out/PROGRAM.csv
 gbench() {
-    "$bin/$1" --benchmark_repetitions=$runs --benchmark_report_aggregates_only=true \
-        --benchmark_format=csv >"$out/$1.csv" 2>"$out/$1.err"
+    QT_QPA_PLATFORM=offscreen "$bin/$1" --benchmark_repetitions=$runs \
+        --benchmark_report_aggregates_only=true --benchmark_format=csv >"$out/$1.csv" 2>"$out/$1.err"
 }
 # ms PROGRAM NAME: the median time of benchmark NAME (with or without a suffix such as
 # /manual_time) in milliseconds
@@ -38,63 +51,109 @@ dur() {
         if (v >= 100) printf "%.0f ms", v; else if (v >= 1) printf "%.1f ms", v;
         else if (v >= 0.01) printf "%.0f µs", v * 1000; else printf "%.2f µs", v * 1000 }'
 }
+calc() { awk "BEGIN { printf \"%.2f\", $1 }"; }
+megabytes() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1048576 }'; }
+# timed COMMAND...: runs the command and prints its wall-clock and processor time
+timed() {
+    python3 -c '
+import resource, subprocess, sys, time
+def cpu():
+    r = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return r.ru_utime + r.ru_stime
+start, processor = time.monotonic(), cpu()
+subprocess.run(sys.argv[1:], check=True, stdout=subprocess.DEVNULL)
+print("wall time                     %.3f ms" % ((time.monotonic() - start) * 1000))
+print("processor time                %.3f ms" % ((cpu() - processor) * 1000))' "$@"
+}
+
+# The catalogues: 1 verb, 3,600 verbs (the size of the shipped one to come), 10,000 verbs with
+# a trim list of every tenth verb, and the shipped catalogue as it is.
+for verbs in 1 3600 10000; do
+    mkdir -p "$out/cat$verbs"
+    "$bin/make_catalogue" $verbs "$out/cat$verbs/Verb12Data.txt" "$out/cat$verbs/listin.txt"
+done
+mkdir -p "$out/shipped"
+cp "$root/data/Verb12Data.txt" "$out/shipped/"
+big=$out/cat10000/Verb12Data.txt
+wc -l "$big" >/dev/null # into the file cache, as the catalogues above already are
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
-# Start-up and memory: the drill on 10,000 verbs, and an empty window in a fresh process.
-for i in $(seq $runs); do
-    "$bin/drill_startup" 10000 >"$out/drill_startup.$i.txt"
-    "$bin/empty_window" >"$out/empty_window.$i.txt"
+# Start-up as a person sees it, each run of every program in turn so that they share the load.
+for i in $(seq "$runs"); do
+    for cat in cat1 cat3600 cat10000 shipped; do
+        (cd "$out/$cat" && QT_QPA_PLATFORM=xcb "$bin/window_mapped" "$build/drill/flexoria") \
+            >"$out/drill_$cat.$i.txt" 2>>"$out/drill.err"
+    done
+    QT_QPA_PLATFORM=xcb "$bin/window_mapped" "$bin/empty_window" >"$out/empty.$i.txt" 2>>"$out/empty.err"
+    timed wc -l "$big" >"$out/wc.$i.txt"
+    (cd "$out/cat10000" && QT_QPA_PLATFORM=xcb "$bin/trim_click") >"$out/trim_click.$i.txt" 2>>"$out/trim_click.err"
 done
-startup=$(for i in $(seq $runs); do field "create, load and show" "$out/drill_startup.$i.txt"; done | median)
-memory=$(for i in $(seq $runs); do field "peak memory above" "$out/drill_startup.$i.txt"; done | median)
-file_mb=$(field "data file" "$out/drill_startup.1.txt")
-empty_create=$(for i in $(seq $runs); do field "create and show" "$out/empty_window.$i.txt"; done | median)
-empty_main=$(for i in $(seq $runs); do field "main to exposed" "$out/empty_window.$i.txt"; done | median)
-ratio=$(awk -v m="$memory" -v f="$file_mb" 'BEGIN { printf "%.2f", m / f }')
+start_of() { field "start to window mapped" "$out"/drill_$1.*.txt | median; }
+cpu_of() { field "processor time" "$out"/drill_$1.*.txt | median; }
+rss_of() { field "resident memory" "$out"/drill_$1.*.txt | median; }
+d1=$(start_of cat1)
+d3600=$(start_of cat3600)
+d10000=$(start_of cat10000)
+dshipped=$(start_of shipped)
+c1=$(cpu_of cat1)
+c3600=$(cpu_of cat3600)
+c10000=$(cpu_of cat10000)
+cshipped=$(cpu_of shipped)
+empty=$(field "start to window mapped" "$out"/empty.*.txt | median)
+cempty=$(field "processor time" "$out"/empty.*.txt | median)
+wc10000=$(field "wall time" "$out"/wc.*.txt | median)
+cwc10000=$(field "processor time" "$out"/wc.*.txt | median)
+rss1=$(rss_of cat1)
+rss10000=$(rss_of cat10000)
+mb10000=$(megabytes "$big")
+mb3600=$(megabytes "$out/cat3600/Verb12Data.txt")
+mbshipped=$(megabytes "$out/shipped/Verb12Data.txt")
+click=$(field "click to save dialog shown" "$out"/trim_click.*.txt | median)
+cclick=$(field "processor time" "$out"/trim_click.*.txt | median)
 
-# Load: the line index and the verb list entries, against wc -l on the same file (warm cache).
-"$bin/make_catalogue" 10000 "$out/Verb12Data.txt"
-wc -l "$out/Verb12Data.txt" >/dev/null
-wc_ms=$(for i in $(seq $runs); do
-    start=$(date +%s%N)
-    wc -l "$out/Verb12Data.txt" >/dev/null
-    echo $((($(date +%s%N) - start) / 1000))
-done | median | awk '{ printf "%.3f", $1 / 1000 }')
-rm "$out/Verb12Data.txt"
+# The trim tool's work scripted in Python, one pass per wanted line, on the same files.
+for i in 1 2 3; do
+    (cd "$out/cat10000" && python3 "$root/bench/trim_by_scans.py") >"$out/trim_by_scans.$i.txt"
+done
+python=$(field "script run" "$out"/trim_by_scans.*.txt | median)
+cpython=$(field "processor time" "$out"/trim_by_scans.*.txt | median)
+
+# Load alone, refill, lookup and the trim filter, inside the process (headless).
 gbench load_bench
 load_entries=$(ms load_bench BM_LoadLinesAndListEntries)
-
-# Refill of the sheet, one verb of each kind; the slowest kind is reported.
+read_huge=$(ms load_bench BM_ReadIntoHugePages)
+read_mapped=$(ms load_bench BM_MapReadOnly)
 gbench refill_bench
 refill=$(for k in 0 1 2 3; do ms refill_bench "BM_RefreshEBoxes/$k"; echo; done | sort -g | tail -1)
-
-# Lookup on 10,000 verbs with the German collation: best and worst case, alone and the handler.
 gbench lookup_bench
 lookup_best=$(ms lookup_bench BM_LookupPosition/0)
 lookup_worst=$(ms lookup_bench BM_LookupPosition/2)
 handler_worst=$(ms lookup_bench BM_InitializeComboBoxes/2)
-
-# Trim of 1,000 wanted verbs on 10,000 records.
 gbench trim_bench
 trim_indexed=$(ms trim_bench BM_TrimIndexed)
 trim_scans=$(ms trim_bench BM_TrimOneScanPerWantedLine)
 trim_load=$(ms trim_bench BM_LoadBothFilesAndTrim)
-trim_click=$(ms trim_bench BM_ClickToSaveDialog)
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+# wall_cpu WALL CPU: a time on the wall clock, and the processor time in brackets
+wall_cpu() { echo "$(dur "$1") ($(dur "$2"))"; }
 cat <<TABLE
-| Figure | Measured | Goal | Baseline, same run | Reproduce |
-|---|---|---|---|---|
-| Start-up: create the window, load a 10,000-verb catalogue (${file_mb} MB), show it | $(dur "$startup") | under 1 s | empty Qt window, same size: create and show $(dur "$empty_create"); whole process to shown $(dur "$empty_main") | \`bench/drill_startup 10000\`, \`bench/empty_window\` |
-| Peak memory of that start-up above an empty window's | $(printf "%.0f" "$memory") MB = ${ratio} x the file | at most 1.5 x the file | the file: ${file_mb} MB | \`bench/drill_startup 10000\` |
-| Load: read the catalogue into the line index and make the 10,000 verb list entries | $(dur "$load_entries") | (part of the start-up) | \`wc -l\` on the same file: $(dur "$wc_ms") | \`bench/load_bench\`, \`time wc -l FILE\` |
-| Refill of the sheet (slowest of the four kinds) | $(dur "$refill") | well under 16 ms | – | \`bench/refill_bench\` |
-| Lookup on 10,000 verbs, worst case (typed text after every entry) | $(dur "$lookup_worst") | under 16 ms | best case (first verb): $(dur "$lookup_best") | \`bench/lookup_bench\` |
-| Lookup handler on the window, worst case (lookup, selection, refill) | $(dur "$handler_worst") | under 16 ms | – | \`bench/lookup_bench\` |
-| Trim filter: 1,000 wanted verbs on 10,000 records | $(dur "$trim_indexed") | – | one pass per wanted line: $(dur "$trim_scans") | \`bench/trim_bench\` |
-| Trim: read both files and filter | $(dur "$trim_load") | – | one pass per wanted line (filter alone): $(dur "$trim_scans") | \`bench/trim_bench\` |
-| Trim: click on "Trim" to the save dialog (window, gauge) | $(dur "$trim_click") | within 500 ms | one pass per wanted line (filter alone): $(dur "$trim_scans") | \`bench/trim_bench\` |
+| Figure | Measured: wall clock (processor) | Baseline, same run: wall clock (processor) | Ratio: wall clock (processor) | Goal | Reproduce |
+|---|---|---|---|---|---|
+| Drill start to window mapped, 10,000 verbs (${mb10000} MB), less the same with 1 verb | $(wall_cpu "$(calc "$d10000 - $d1")" "$(calc "$c10000 - $c1")"): $(dur "$d10000") − $(dur "$d1") | \`wc -l\` on the same file: $(wall_cpu "$wc10000" "$cwc10000") | $(calc "($d10000 - $d1) / $wc10000") x ($(calc "($c10000 - $c1) / $cwc10000") x) | at most 3 x | \`window_mapped flexoria\`, \`wc -l\` |
+| Drill resident memory at the window mapped, 10,000 verbs, above the 1-verb start | $(calc "$rss10000 - $rss1") MB | the file: ${mb10000} MB | $(calc "($rss10000 - $rss1) / $mb10000") x | at most 1.1 x | \`window_mapped flexoria\` |
+| Drill start to window mapped, 3,600 verbs (${mb3600} MB) | $(wall_cpu "$d3600" "$c3600") | empty Qt window, same size, its whole process: $(wall_cpu "$empty" "$cempty") | $(calc "$d3600 / $empty") x ($(calc "$c3600 / $cempty") x) | at most 1.1 x | \`window_mapped flexoria\`, \`window_mapped empty_window\` |
+| Drill start to window mapped, shipped catalogue (${mbshipped} MB) | $(wall_cpu "$dshipped" "$cshipped") | the same empty window | $(calc "$dshipped / $empty") x ($(calc "$cshipped / $cempty") x) | at most 1.1 x | \`window_mapped flexoria\` |
+| Drill start to window mapped, 1 verb | $(wall_cpu "$d1" "$c1") | the same empty window | $(calc "$d1 / $empty") x ($(calc "$c1 / $cempty") x) | – | \`window_mapped flexoria\` |
+| Trim: click on "Trim" to the save dialog shown, 1,000 wanted verbs on 10,000 records | $(wall_cpu "$click" "$cclick") | one pass per wanted line, in Python: $(wall_cpu "$python" "$cpython") | $(calc "$python / $click") x faster ($(calc "$cpython / $cclick") x) | within 500 ms; at least 20 x faster | \`trim_click\`, \`trim_by_scans.py\` |
+| Load in the process: the line index and the 10,000 verb list entries | $(dur "$load_entries") | \`wc -l\` on the same file: $(dur "$wc10000") | $(calc "$load_entries / $wc10000") x | – | \`load_bench\` |
+| Read the 10,000-verb file into huge-page memory, lines counted | $(dur "$read_huge") | a read-only mapping of it, lines counted: $(dur "$read_mapped") | $(calc "$read_huge / $read_mapped") x | – | \`load_bench\` |
+| Refill of the sheet (slowest of the four kinds) | $(dur "$refill") | – | – | well under 16 ms | \`refill_bench\` |
+| Lookup on 10,000 verbs, worst case (typed text after every entry) | $(dur "$lookup_worst") | best case (first verb): $(dur "$lookup_best") | – | under 16 ms | \`lookup_bench\` |
+| Lookup handler on the window, worst case (lookup, selection, refill) | $(dur "$handler_worst") | – | – | under 16 ms | \`lookup_bench\` |
+| Trim filter alone: 1,000 wanted verbs on 10,000 records | $(dur "$trim_indexed") | one pass per wanted line, in C++: $(dur "$trim_scans") | $(calc "$trim_scans / $trim_indexed") x faster | – | \`trim_bench\` |
+| Trim: read both files and filter, in the process | $(dur "$trim_load") | \`wc -l\` on the data file: $(dur "$wc10000") | $(calc "$trim_load / $wc10000") x | – | \`trim_bench\` |
 
-Each figure is the median of $runs runs. Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores; load average $load_before at the start, $load_after at the end; $(date -u +%Y-%m-%d).
+Medians of $runs runs (the Python script: of 3). Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo); load average $load_before at the start, $load_after at the end; $(date -u +%Y-%m-%d).
 TABLE

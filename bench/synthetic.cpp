@@ -13,6 +13,13 @@ std::string syntheticInfinitive(std::size_t k) {
     return stem + "en";
 }
 
+std::string syntheticWantedList(std::size_t count) {
+    std::string list;
+    for (std::size_t k = 0; k < count; ++k)
+        list += (k % 7 == 0 ? " " : "") + syntheticInfinitive(k * 10) + "\r\n";
+    return list;
+}
+
 std::string syntheticCatalogue(std::size_t verbs) {
     using verbdata::RecordKind;
     constexpr std::array kinds = {RecordKind::Refl, RecordKind::Sepa, RecordKind::Nons,

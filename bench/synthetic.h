@@ -14,4 +14,8 @@ std::string syntheticCatalogue(std::size_t verbs);
 // The infinitive of record k of syntheticCatalogue (without "sich ").
 std::string syntheticInfinitive(std::size_t k);
 
+// A trim tool's list of wanted verbs for syntheticCatalogue: the infinitives of records 0, 10,
+// 20 and so on, `count` of them, one a line (CR LF), every seventh with a blank before it.
+std::string syntheticWantedList(std::size_t count);
+
 } // namespace bench

@@ -1,4 +1,5 @@
-// Line splitting, trimming, labels and the verb list entries of the catalogue, on any bytes.
+// Reading a file, line splitting, trimming, labels and the verb list entries of the catalogue, on
+// any bytes.
 #include "catalogue/catalogue.h"
 #include "verbdata/format.h"
 #include "verbdata/lines.h"
@@ -7,9 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +39,12 @@ std::vector<std::string> linesByteByByte(std::string_view text) {
     if (open) lines.push_back(line);
     return lines;
 }
+
+// A file of this process's own, removed at exit.
+struct TempFile {
+    std::string path = "/tmp/fuzz_lines." + std::to_string(static_cast<long>(getpid())) + ".txt";
+    ~TempFile() { std::remove(path.c_str()); }
+};
 
 bool trimmable(char c) {
     return static_cast<unsigned char>(c) <= 32;
@@ -78,17 +89,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < split.size(); ++i)
         FUZZ_CHECK(split[i] == expected[i]);
 
+    // The file as the programs read it: from disk into memory of its own, then indexed.
+    static const TempFile temp;
+    const std::string& path = temp.path;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        FUZZ_CHECK(out.good());
+    }
     verbdata::LineFile file;
-    file.assign(bytes);
+    FUZZ_CHECK(file.load(path));
+    FUZZ_CHECK(file.text() == bytes);
     FUZZ_CHECK(file.size() == expected.size());
-    std::vector<std::string_view> views = file.views();
-    FUZZ_CHECK(views.size() == expected.size());
+    // Backwards, so that every record's lines are looked up from a cache of another record.
+    for (std::size_t i = file.size(); i-- > 0;)
+        FUZZ_CHECK(file[i] == expected[i]);
     for (std::size_t i = 0; i < file.size(); ++i) {
         FUZZ_CHECK(file[i] == expected[i]);
-        FUZZ_CHECK(views[i] == expected[i]);
         checkTrimmed(file[i]);
         checkLabel(file[i]);
     }
+    verbdata::LineFile copy;
+    copy.assign(bytes);
+    FUZZ_CHECK(copy.size() == expected.size());
+    for (std::size_t i = 0; i < copy.size(); ++i)
+        FUZZ_CHECK(copy[i] == expected[i]);
 
     // The verb list: one entry per complete record, a blank and line 0's value, not trimmed.
     FUZZ_CHECK(drill::lineCountFits(file.size()) == (file.size() % verbdata::kRecordLines == 0));

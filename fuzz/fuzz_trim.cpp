@@ -68,15 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         dataText = builtData(in, wantedText);
     }
-    verbdata::LineFile wantedFile, dataFile;
-    wantedFile.assign(wantedText);
+    verbdata::LineFile dataFile;
     dataFile.assign(dataText);
-    std::vector<std::string_view> wanted = wantedFile.views();
-    std::vector<std::string_view> lines = dataFile.views();
+    std::vector<std::string_view> wanted = verbdata::splitLines(wantedText);
+    std::vector<std::string_view> lines = verbdata::splitLines(dataFile.text());
 
     std::vector<int> progress, referenceProgress;
     trim::TrimResult result =
-        trim::trimRecords(wanted, lines, [&](int value) { progress.push_back(value); });
+        trim::trimRecords(wanted, dataFile, [&](int value) { progress.push_back(value); });
     trim::TrimResult reference = trim::reference::trimRecordsByScans(
         wanted, lines, [&](int value) { referenceProgress.push_back(value); });
 

@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool xclip imagemagick
+    # the benchmark that waits for a window on the X server
+    libx11-dev
     fonts-liberation2 fonts-dejavu-core
     # stand-ins for the drill window's Windows faces
     fonts-liberation fonts-inconsolata fonts-urw-base35

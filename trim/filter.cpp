@@ -29,7 +29,7 @@ std::string_view infinitiveOf(std::string_view firstLine) {
     return value;
 }
 
-RecordIndex indexRecords(std::span<const std::string_view> data) {
+RecordIndex indexRecords(const verbdata::LineFile& data) {
     RecordIndex index;
     std::string_view previous;
     std::size_t start = 0;
@@ -41,7 +41,7 @@ RecordIndex indexRecords(std::span<const std::string_view> data) {
     }
     // A scan stops when the next record would start exactly at the end of the data; otherwise
     // it reads the first line of that record, which is not there.
-    if (data.empty() || start != data.size()) index.overrun = start;
+    if (data.size() == 0 || start != data.size()) index.overrun = start;
     return index;
 }
 
@@ -52,8 +52,7 @@ int progressValue(std::size_t k, std::size_t n) {
     return static_cast<int>(std::trunc(percent)) + 1;
 }
 
-TrimResult trimRecords(std::span<const std::string_view> wanted,
-                       std::span<const std::string_view> data,
+TrimResult trimRecords(std::span<const std::string_view> wanted, const verbdata::LineFile& data,
                        const std::function<void(int)>& progress) {
     TrimResult result;
     if (wanted.empty()) return result;
@@ -65,8 +64,8 @@ TrimResult trimRecords(std::span<const std::string_view> wanted,
             found != index.picks.end()) {
             for (std::size_t start : found->second) {
                 std::size_t end = std::min(start + kRecordLines, data.size());
-                result.lines.insert(result.lines.end(), data.begin() + static_cast<long>(start),
-                                    data.begin() + static_cast<long>(end));
+                for (std::size_t line = start; line < end; ++line)
+                    result.lines.push_back(data[line]);
                 copyCutShort = end < start + kRecordLines;
             }
         }

@@ -1,6 +1,8 @@
 // Picking the records of wanted verbs out of the lines of a verb data file.
 #pragma once
 
+#include "verbdata/lines.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -15,7 +17,7 @@ namespace trim {
 int progressValue(std::size_t k, std::size_t n);
 
 struct TrimResult {
-    // The picked records' lines, in output order; they point into the data lines.
+    // The picked records' lines, in output order; they point into the data file's text.
     std::vector<std::string_view> lines;
     // The line number read beyond the end of the data, when the data is empty or ends in an
     // incomplete record; `lines` then holds what was picked before that read.
@@ -31,9 +33,9 @@ struct TrimResult {
 //
 // The result is the same as one scan of the data per wanted line would give, including where
 // such a scan runs past the end of the data (always during the first wanted line), but the data
-// is indexed once, so the cost is linear in the sizes of both inputs and the output.
-TrimResult trimRecords(std::span<const std::string_view> wanted,
-                       std::span<const std::string_view> data,
+// is indexed once, reading only the first line of each record, so the cost is linear in the
+// number of records, the wanted lines and the output.
+TrimResult trimRecords(std::span<const std::string_view> wanted, const verbdata::LineFile& data,
                        const std::function<void(int)>& progress);
 
 } // namespace trim

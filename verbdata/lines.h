@@ -1,6 +1,10 @@
 // Line splitting and trimming of Windows-1252 text, as both programs read it.
 #pragma once
 
+#include "file_bytes.h"
+#include "format.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,23 +22,31 @@ std::string_view trimmed(std::string_view text);
 // Reads a whole file into memory. Returns false when it cannot be opened or read.
 bool readFile(const std::string& path, std::string& bytes);
 
-// A text file held once in memory and indexed by line. The index keeps one offset per line
-// (8 bytes), where the line's end follows from the next line's start: a line ends just before its
-// break (LF, CR LF or CR).
+// A text file held once in memory (see FileBytes) and indexed by line, lines split as by
+// splitLines. The index keeps only where each record (kRecordLines lines) starts; a line is found
+// by stepping through its record from there. The line starts of the record read last are kept,
+// so reading the lines of one record costs one pass over it. Reading a line may update that
+// cache: a LineFile is not to be read from two threads at once.
 class LineFile {
 public:
     // Replaces the content; returns false (and holds nothing) when the file cannot be read.
     bool load(const std::string& path);
-    void assign(std::string bytes);
+    // Replaces the content with a copy of `bytes`.
+    void assign(std::string_view bytes);
 
-    std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    std::size_t size() const { return lineCount_; }
     std::string_view operator[](std::size_t i) const;
-    // All lines as views into the held text.
-    std::vector<std::string_view> views() const;
+    std::string_view text() const { return bytes_.view(); }
 
 private:
-    std::string bytes_;
-    std::vector<std::size_t> starts_; // one per line, then the end of the text
+    void index();
+    const std::vector<std::size_t>& lineStartsOfRecord(std::size_t record) const;
+
+    FileBytes bytes_;
+    std::size_t lineCount_ = 0;
+    std::vector<std::size_t> recordStarts_; // where every record starts, then the end of the text
+    mutable std::size_t cachedRecord_ = 0;
+    mutable std::vector<std::size_t> cachedStarts_; // the cached record's line starts
 };
 
 } // namespace verbdata

@@ -33,6 +33,15 @@ public:
     }
     void append(std::string line) { lines_.push_back(std::move(line)); }
     std::vector<std::string_view> views() const { return {lines_.begin(), lines_.end()}; }
+    // The lines as a data file read by the trim tool, each followed by CR LF.
+    verbdata::LineFile file() const {
+        std::string text;
+        for (const std::string& line : lines_)
+            (text += line) += "\r\n";
+        verbdata::LineFile file;
+        file.assign(text);
+        return file;
+    }
     std::size_t recordOf(std::string_view line) const {
         for (std::size_t i = 0; i < lines_.size(); ++i)
             if (lines_[i] == line) return i / verbdata::kRecordLines;
@@ -44,14 +53,14 @@ private:
 };
 
 struct Outcome {
+    verbdata::LineFile file; // the output points into it
     trim::TrimResult result;
     std::vector<int> progress;
 };
 
 Outcome run(const std::vector<std::string_view>& wanted, const Data& data) {
-    Outcome r;
-    auto lines = data.views();
-    r.result = trimRecords(wanted, lines, [&r](int value) { r.progress.push_back(value); });
+    Outcome r{data.file(), {}, {}};
+    r.result = trimRecords(wanted, r.file, [&r](int value) { r.progress.push_back(value); });
     return r;
 }
 
@@ -253,9 +262,10 @@ TEST(TrimRecords, GivesWhatOneScanPerWantedLineGives) {
             w = pick(wantedPool);
         std::vector<std::string_view> wanted(wantedText.begin(), wantedText.end());
         auto lines = data.views();
+        verbdata::LineFile file = data.file();
 
         std::vector<int> fastProgress, scanProgress;
-        auto fast = trimRecords(wanted, lines, [&](int v) { fastProgress.push_back(v); });
+        auto fast = trimRecords(wanted, file, [&](int v) { fastProgress.push_back(v); });
         auto scan = trim::reference::trimRecordsByScans(wanted, lines,
                                                         [&](int v) { scanProgress.push_back(v); });
         ASSERT_EQ(fast.failedLine, scan.failedLine) << "round " << round;

@@ -109,16 +109,15 @@ TrimWindow::TrimWindow(std::unique_ptr<TrimDialogs> dialogs, QWidget* parent)
 TrimWindow::~TrimWindow() = default;
 
 void TrimWindow::Button1Click() {
-    verbdata::LineFile wanted;
-    if (!wanted.load(kListFile)) return reportError(verbdata::cannotOpenFile(kListFile));
-    std::vector<std::string_view> wantedLines = wanted.views();
+    verbdata::FileBytes wanted;
+    if (!wanted.read(kListFile)) return reportError(verbdata::cannotOpenFile(kListFile));
+    std::vector<std::string_view> wantedLines = verbdata::splitLines(wanted.view());
     Memo1.assign(wantedLines.begin(), wantedLines.end());
     Memo2.clear();
     if (!workLines.load(kDataFile)) return reportError(verbdata::cannotOpenFile(kDataFile));
 
     wantedLines.assign(Memo1.begin(), Memo1.end());
-    TrimResult result =
-        trimRecords(wantedLines, workLines.views(), [this](int value) { setGauge(value); });
+    TrimResult result = trimRecords(wantedLines, workLines, [this](int value) { setGauge(value); });
     Memo2 = std::move(result.lines);
     if (result.failedLine)
         return reportError(

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using verbdata::splitLines;
 using verbdata::trimmed;
@@ -14,6 +18,25 @@ namespace {
 std::vector<std::string> split(std::string_view text) {
     auto views = splitLines(text);
     return {views.begin(), views.end()};
+}
+
+std::filesystem::path tempPath(const char* name) {
+    return std::filesystem::temp_directory_path() /
+           (std::string(name) + "." + std::to_string(getpid()));
+}
+
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Text of `lines` lines whose breaks take turns among CR LF, LF and a lone CR; line i names i.
+std::string mixedText(std::size_t lines) {
+    const char* breaks[] = {"\r\n", "\n", "\r"};
+    std::string text;
+    for (std::size_t i = 0; i < lines; ++i)
+        text += "line " + std::to_string(i) + breaks[i % 3];
+    return text;
 }
 
 } // namespace
@@ -87,4 +110,76 @@ TEST(LineFile, MissingFileOrFolderLoadsNothing) {
     EXPECT_FALSE(file.load("/nonexistent/Verb12Data.txt"));
     EXPECT_EQ(file.size(), 0u);
     EXPECT_FALSE(file.load(std::filesystem::temp_directory_path().string()));
+}
+
+TEST(FileBytes, ReadsWholeFilesOfEverySize) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string large(5 << 20, 'x'); // spans huge pages, and ends inside one
+    large[large.size() - 1] = 'y';
+    const Case cases[] = {
+        {"empty", ""},
+        {"one byte", "a"},
+        {"zero bytes inside", std::string("a\0b\0", 4)},
+        {"a page and one byte", std::string(4097, 'p')},
+        {"several megabytes", large},
+    };
+    auto path = tempPath("file_bytes_test");
+    for (const Case& c : cases) {
+        writeFile(path, c.bytes);
+        verbdata::FileBytes file;
+        ASSERT_TRUE(file.read(path.string())) << c.name;
+        EXPECT_TRUE(file.view() == c.bytes) << c.name;
+    }
+    std::filesystem::remove(path);
+}
+
+TEST(FileBytes, ReadsAPipeToItsEnd) {
+    auto path = tempPath("file_bytes_fifo");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::string bytes = mixedText(30000); // more than the first block read from a pipe
+    std::thread writer([&] { writeFile(path, bytes); });
+    verbdata::FileBytes file;
+    EXPECT_TRUE(file.read(path.string()));
+    writer.join();
+    EXPECT_TRUE(file.view() == bytes);
+    std::filesystem::remove(path);
+}
+
+TEST(FileBytes, KeepsItsCopyWhenTheFileIsTruncatedOrRewritten) {
+    auto path = tempPath("file_bytes_truncated");
+    std::string bytes = mixedText(200000);
+    writeFile(path, bytes);
+    verbdata::FileBytes file;
+    ASSERT_TRUE(file.read(path.string()));
+    std::filesystem::resize_file(path, 0);
+    writeFile(path, "short");
+    EXPECT_TRUE(file.view() == bytes);
+    std::filesystem::remove(path);
+}
+
+// The index keeps record starts only: every line, read in any order, is the line splitLines
+// finds, also across record ends, in a partial last record and with any kind of break.
+TEST(LineFile, FindsEveryLineWithinItsRecord) {
+    const std::size_t R = verbdata::kRecordLines;
+    const std::size_t counts[] = {0, 1, R - 1, R, R + 1, 3 * R + 7};
+    for (std::size_t count : counts) {
+        for (const std::string& text : {mixedText(count), mixedText(count) + "last"}) {
+            auto expected = split(text);
+            verbdata::LineFile file;
+            file.assign(text);
+            ASSERT_EQ(file.size(), expected.size()) << count;
+            for (std::size_t i = file.size(); i-- > 0;)
+                ASSERT_EQ(file[i], expected[i]) << count << " backwards, line " << i;
+            for (std::size_t i = 0; i < file.size(); ++i)
+                ASSERT_EQ(file[i], expected[i]) << count << " forwards, line " << i;
+            // First lines of records between lines of another record.
+            for (std::size_t i = 1; i < file.size(); i += R / 2) {
+                ASSERT_EQ(file[i], expected[i]) << count << " line " << i;
+                ASSERT_EQ(file[i / R * R], expected[i / R * R]) << count << " line " << i;
+            }
+        }
+    }
 }

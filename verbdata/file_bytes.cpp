@@ -1,0 +1,182 @@
+#include "file_bytes.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Under AddressSanitizer the bytes live on the heap at their exact size, so that a read past
+// their end is reported; a mapping has no such guard.
+#if defined(__SANITIZE_ADDRESS__)
+#define FLEXORIA_HEAP_BYTES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FLEXORIA_HEAP_BYTES 1
+#endif
+#endif
+
+namespace verbdata {
+
+namespace {
+
+// How the bytes are held, chosen by measuring a 10,000-verb catalogue (150 MB) on a shared
+// virtual machine, where the first touch of fresh memory is what costs:
+// - read() into anonymous memory advised for transparent huge pages: 125-175 ms once the system
+//   has huge pages at hand; one fault per 2 MB, and the kernel copies straight from its cache;
+// - a read-only mmap of the file: 87-126 ms when the file was written in one go (its cache
+//   pages are large), but 313-437 ms for the same file copied with cp (4 KB cache pages, one
+//   fault per few pages); and a mapping raises SIGBUS when the file is truncated meanwhile;
+// - read() into memory that was filled with zeros first, or into 4 KB pages: 1.3-2.3 s.
+// So the bytes are read into huge-page memory: about as fast as the best case of a mapping, as
+// fast for every file, and a copy of our own that nothing outside can pull away. (load_bench
+// times both ways.)
+#ifdef FLEXORIA_HEAP_BYTES
+char* allocate(std::size_t capacity) {
+    return new char[capacity];
+}
+void deallocate(char* data, std::size_t) {
+    delete[] data;
+}
+#else
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+std::size_t roundUp(std::size_t size, std::size_t unit) {
+    return (size + unit - 1) / unit * unit;
+}
+
+// Anonymous memory of at least `capacity` bytes. From one huge page upwards it starts on a huge
+// page boundary, so that every part of it can be a huge page.
+char* allocate(std::size_t capacity) {
+    std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    bool huge = capacity >= kHugePage;
+    std::size_t length = roundUp(capacity, huge ? kHugePage : page);
+    std::size_t slack = huge ? kHugePage : 0;
+    void* raw =
+        mmap(nullptr, length + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    char* start = static_cast<char*>(raw);
+    if (huge) {
+        auto address = reinterpret_cast<std::uintptr_t>(start);
+        char* aligned = start + (roundUp(address, kHugePage) - address);
+        if (aligned > start) munmap(start, static_cast<std::size_t>(aligned - start));
+        if (std::size_t tail = static_cast<std::size_t>(start + slack - aligned); tail > 0)
+            munmap(aligned + length, tail);
+        start = aligned;
+        madvise(start, length, MADV_HUGEPAGE); // only advice: without huge pages it still works
+    }
+    return start;
+}
+
+void deallocate(char* data, std::size_t capacity) {
+    std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    munmap(data, roundUp(capacity, capacity >= kHugePage ? kHugePage : page));
+}
+#endif
+
+// Reads up to `size` bytes, retrying after a signal. Returns the count, 0 at the end, -1 on error.
+ssize_t readSome(int fd, char* into, std::size_t size) {
+    ssize_t got;
+    do
+        got = ::read(fd, into, size);
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+FileBytes::FileBytes(std::string_view bytes) {
+    reserve(bytes.size());
+    if (!bytes.empty()) std::memcpy(data_, bytes.data(), bytes.size());
+    size_ = bytes.size();
+}
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+    if (this != &other) {
+        release();
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+}
+
+FileBytes::~FileBytes() {
+    release();
+}
+
+void FileBytes::release() {
+    if (data_) deallocate(data_, capacity_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+}
+
+// Grows the memory to `capacity` bytes, keeping what is held.
+void FileBytes::reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return;
+    char* grown = allocate(capacity);
+    if (size_ > 0) std::memcpy(grown, data_, size_);
+    std::size_t size = size_;
+    release();
+    data_ = grown;
+    size_ = size;
+    capacity_ = capacity;
+}
+
+bool FileBytes::read(const std::string& path) {
+    release();
+    FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (file.get() < 0 || fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    // A regular file is read into memory of its size; anything else, or a file that grows
+    // meanwhile, is read on into memory that doubles as it fills.
+    if (S_ISREG(info.st_mode)) reserve(static_cast<std::size_t>(info.st_size));
+    while (true) {
+        if (size_ == capacity_) {
+            // Full: a small read tells whether the end has been reached.
+            char probe[4096];
+            ssize_t got = readSome(file.get(), probe, sizeof probe);
+            if (got <= 0) {
+                if (got < 0) release();
+                return got == 0;
+            }
+            reserve(std::max<std::size_t>(2 * capacity_, 1 << 16));
+            std::memcpy(data_ + size_, probe, static_cast<std::size_t>(got));
+            size_ += static_cast<std::size_t>(got);
+            continue;
+        }
+        ssize_t got = readSome(file.get(), data_ + size_, capacity_ - size_);
+        if (got < 0) {
+            release();
+            return false;
+        }
+        if (got == 0) return true;
+        size_ += static_cast<std::size_t>(got);
+    }
+}
+
+} // namespace verbdata
