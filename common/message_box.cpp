@@ -21,12 +21,33 @@ void ScreenPlacement::place() {
     if (outerSize.isValid()) window->resize(outerSize.shrunkBy(placedWith));
     QRect outer(QPoint(), window->size().grownBy(placedWith));
     outer.moveCenter(window->screen()->availableGeometry().center());
-    window->move(outer.topLeft()); // a window's position is that of its frame
+    // A framed window is placed by its frame; the window manager may take a window's own
+    // position for that of its client area.
+    target = outer.topLeft();
+    corrections = 0;
+    window->move(target);
+    if (QWindow* handle = window->windowHandle(); handle && !placedWith.isNull())
+        handle->setFramePosition(target);
 }
 
+// The frame's size is known once the window manager has framed the mapped window, by its first
+// paint at the latest.
 bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
-    const bool framed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (watched == window && framed && placed && frameMargins() != placedWith) place();
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        if (watched != window || !placed) break;
+        if (frameMargins() != placedWith)
+            place();
+        else if (event->type() == QEvent::Move && !placedWith.isNull() &&
+                 window->frameGeometry().topLeft() != target && corrections++ < 3)
+            window->windowHandle()->setFramePosition(target); // taken as the client's position
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

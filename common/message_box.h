@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QMessageBox>
+#include <QPoint>
 #include <QSize>
 
 namespace flexoria {
@@ -26,6 +27,8 @@ private:
     QSize outerSize;
     bool placed = false;
     QMargins placedWith;
+    QPoint target; // of the frame
+    int corrections = 0;
 };
 
 // A modal message box with plain text (never read as HTML), centred on the screen once it has

@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev qt6-qpa-plugins
     libgtest-dev libbenchmark-dev
     xvfb xauth xdotool xclip imagemagick
+    # a window manager for the end-to-end check of the window frame, and xprop
+    openbox x11-utils
     fonts-liberation2 fonts-dejavu-core
     # stand-ins for the drill window's Windows faces
     fonts-liberation fonts-inconsolata fonts-urw-base35
