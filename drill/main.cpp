@@ -1,5 +1,5 @@
 // Flexoria: a drill for German verb conjugation.
-#include "appearance/font_substitutes.h"
+#include "common/font_substitutes.h"
 #include "launch/command_line.h"
 #include "window/form1.h"
 
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Flexoria"));
     // Lets docks match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.flexoria.Flexoria"));
-    drill::installFontSubstitutes();
+    flexoria::installFontSubstitutes();
     QString catalogue = parser.positionalArguments().value(0);
     if (catalogue.isEmpty() && parser.isSet(choose)) {
         catalogue = chooseCatalogue();

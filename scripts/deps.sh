@@ -9,6 +9,8 @@ packages=(
     xvfb xauth xdotool xclip imagemagick
     # the benchmark that waits for a window on the X server
     libx11-dev
+    # a window manager for the end-to-end check of the window frame, and xprop
+    openbox x11-utils
     fonts-liberation2 fonts-dejavu-core
     # stand-ins for the drill window's Windows faces
     fonts-liberation fonts-inconsolata fonts-urw-base35

@@ -1,11 +1,11 @@
 // Flexoria Trim: builds a smaller verb data file from the verbs listed in "listin.txt".
+#include "common/font_substitutes.h"
 #include "launch/command_line.h"
 #include "launch/user_folder.h"
 #include "trim_window.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QMessageBox>
 
 namespace {
@@ -42,14 +42,7 @@ int main(int argc, char* argv[]) {
     launch::readArguments(parser, "flexoria-trim", 0);
     QApplication::setApplicationDisplayName(QStringLiteral("Flexoria Trim"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.flexoria.FlexoriaTrim"));
-    // The window's Windows font names, with free look-alikes where they are not installed.
-    QFont::insertSubstitutions(QStringLiteral("Consolas"),
-                               {QStringLiteral("Inconsolata"), QStringLiteral("Liberation Mono"),
-                                QStringLiteral("DejaVu Sans Mono")});
-    QFont::insertSubstitutions(QStringLiteral("Franklin Gothic Medium"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    flexoria::installFontSubstitutes();
     trim::TrimWindow window;
     if (parser.isSet(userFolder)) enterUserFolder(window);
     window.show();

@@ -4,7 +4,7 @@
 #include "appearance/face_list.h"
 
 #include <QComboBox>
-#include <QFontComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,7 +69,10 @@ std::array<FontGroup, kGroups> fontSet(const TForm1& form) {
 void setGroupFont(const FontGroup& group, const QString& face, int points) {
     for (QWidget* control : group.controls) {
         QFont font = control->font();
-        if (!face.isEmpty()) font.setFamily(face);
+        if (!face.isEmpty()) {
+            font.setFamily(face);
+            font.setStyleName({}); // the window face's stand-in style goes with that face
+        }
         font.setPointSize(points);
         control->setFont(font);
         if (group.sizedToText) control->adjustSize();
@@ -135,11 +138,11 @@ void TForm1::btnFontClick() {
 // Before the window is first shown: the face list moves to the default face and the help panel
 // takes its text.
 void TForm1::startFaceList() {
-    ComboBox4->setEditable(false); // a list to pick from, not to type into
     ComboBox4->setItemDelegate(new FaceNameDelegate(ComboBox4));
     // The default font set comes with the first activation: the start entry applies nothing.
     const QSignalBlocker quiet(ComboBox4);
-    ComboBox4->setCurrentFont(QFont(defaultFace())); // its stand-in where it is missing
+    const int start = ComboBox4->findText(QFontInfo(QFont(defaultFace())).family());
+    if (start >= 0) ComboBox4->setCurrentIndex(start); // the stand-in where the face is missing
 }
 
 } // namespace drill

@@ -1,8 +1,38 @@
 #include "face_list.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 
 namespace drill {
+
+FaceList::FaceList(QWidget* parent) : QComboBox(parent) {
+    setEditable(false); // a list to pick from, not to type into
+    fill();
+    connect(qApp, &QGuiApplication::fontDatabaseChanged, this, &FaceList::fill);
+}
+
+QStringList FaceList::installedFaces() {
+    static const QRegularExpression foundry(QStringLiteral(" \\[[^\\]]*\\]$"));
+    QStringList faces;
+    for (QString family : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(family)) faces << family.remove(foundry);
+    faces.sort(Qt::CaseInsensitive);
+    faces.removeDuplicates();
+    return faces;
+}
+
+void FaceList::fill() {
+    {
+        const QSignalBlocker quiet(this);
+        const QString selected = currentText();
+        clear();
+        addItems(installedFaces());
+        setCurrentIndex(selected.isEmpty() ? 0 : std::max(0, findText(selected)));
+    }
+    emit currentIndexChanged(currentIndex());
+}
 
 QFont FaceNameDelegate::entryFont(const QString& family, const QFont& listFont) {
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);

@@ -1,7 +1,7 @@
 // The text of the help panel.
 #include "help_text.h"
 
-#include "window/text.h"
+#include "text/ansi.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
 // Loading the catalogue into the verb list when the window is first shown.
 #include "window/form1.h"
 
+#include "text/ansi.h"
 #include "verbdata/messages.h"
-#include "window/text.h"
 
 #include <QComboBox>
 #include <QFile>

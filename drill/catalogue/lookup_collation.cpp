@@ -1,6 +1,6 @@
 #include "lookup_collation.h"
 
-#include "window/text.h"
+#include "text/ansi.h"
 
 #include <QVarLengthArray>
 

@@ -2,7 +2,7 @@
 #include "window/form1.h"
 
 #include "catalogue/lookup.h"
-#include "window/text.h"
+#include "text/ansi.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

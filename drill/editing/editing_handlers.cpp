@@ -1,7 +1,7 @@
 // Copy and Paste through the clipboard, the special characters and the keys of the boxes.
 #include "window/form1.h"
 
-#include "window/text.h"
+#include "text/ansi.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

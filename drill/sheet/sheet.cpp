@@ -160,27 +160,27 @@ void Sheet::btnShowAllClick() {
         differs = view_.boxText(k) != state_.answers[k];
     if (differs)
         for (int k = 1; k <= kSheetBoxes; ++k)
-            state_.savedEntries[k] = view_.boxText(k);
+            state_.savedEntries[k] = view_.boxEntry(k);
     for (int k = 1; k <= kSheetBoxes; ++k)
         view_.setBoxText(k, state_.answers[k]);
 }
 
 void Sheet::btnShowAllRestoreClick() {
     for (int k = 1; k <= kSheetBoxes; ++k)
-        view_.setBoxText(k, state_.savedEntries[k]);
+        view_.setBoxEntry(k, state_.savedEntries[k]);
 }
 
 void Sheet::btnShowCorrectClick() {
     int k = activeSheetBox();
     if (k == kNoBox) return;
-    state_.savedEntries[k] = view_.boxText(k);
+    state_.savedEntries[k] = view_.boxEntry(k);
     view_.setBoxText(k, state_.answers[k]);
 }
 
 void Sheet::btnShowCorrectRestoreClick() {
     int k = activeSheetBox();
     if (k == kNoBox) return;
-    view_.setBoxText(k, state_.savedEntries[k]);
+    view_.setBoxEntry(k, state_.savedEntries[k]);
 }
 
 // Reveals one letter of the pool; the pool's last letter always comes last.

@@ -27,6 +27,10 @@ public:
 
     virtual std::string boxText(int box) const = 0;
     virtual void setBoxText(int box, std::string_view text) = 0;
+    // The learner's entry exactly as typed, in the view's own encoding, which may hold characters
+    // that Windows-1252 lacks: saved before a reveal and put back by Restore.
+    virtual std::string boxEntry(int box) const = 0;
+    virtual void setBoxEntry(int box, std::string_view entry) = 0;
     virtual void setBoxVisible(int box, bool visible) = 0;
     virtual void setBoxColour(int box, BoxColour colour) = 0;
 
@@ -53,7 +57,7 @@ public:
 // (index 0 is unused).
 struct PracticeState {
     std::array<std::string, kSheetBoxes + 1> answers;
-    std::array<std::string, kSheetBoxes + 1> savedEntries;
+    std::array<std::string, kSheetBoxes + 1> savedEntries; // as the view's boxEntry gives them
     int activeBox = kNoBox;
     std::string revealPool;
     bool revealDone = false;

@@ -1,7 +1,7 @@
 #include "accessibility.h"
 
+#include "text/ansi.h"
 #include "window/form1.h"
-#include "window/text.h"
 
 #include <QComboBox>
 #include <QEvent>

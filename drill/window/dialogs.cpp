@@ -1,18 +1,19 @@
 #include "dialogs.h"
 
+#include "common/message_box.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 namespace drill {
 
 void MessageBoxDialogs::showError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok);
+    flexoria::CentredMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                                    message);
     box.exec();
 }
 
 void MessageBoxDialogs::showInformation(const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok);
+    flexoria::CentredMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }

@@ -50,6 +50,7 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
 }
 
 ClickPanel::ClickPanel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setAutoFillBackground(true);
@@ -58,7 +59,21 @@ ClickPanel::ClickPanel(QWidget* parent) : QLabel(parent) {
 
 void ClickPanel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton) emit clicked();
+    pressed = event->button() == Qt::LeftButton;
+}
+
+void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    const bool click = pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed = false;
+    if (click) emit clicked();
+}
+
+// Qt turns the second press of a double-click into this event; it starts no click.
+void ClickPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressed = false;
+    event->accept();
 }
 
 } // namespace drill

@@ -29,7 +29,8 @@ private:
     bool focusedAtDeactivation = false;
 };
 
-// A framed panel with a centred caption that reports clicks and never takes the focus.
+// A framed panel with a centred plain-text caption that never takes the focus. A click is a press
+// and a release of the left button inside it; the second press of a double-click is no click.
 class ClickPanel : public QLabel {
     Q_OBJECT
 public:
@@ -40,6 +41,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed = false;
 };
 
 } // namespace drill

@@ -1,21 +1,17 @@
 #include "form1.h"
 
+#include "text/ansi.h"
 #include "window/accessibility.h"
 #include "window/layout_style.h"
-#include "window/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 
 namespace drill {
 
@@ -32,6 +28,7 @@ Widget* place(QWidget* parent, const char* name, int left, int top, int width, i
 QLabel* label(QWidget* parent, const char* name, int left, int top, const char* text, char font) {
     auto* widget = new QLabel(fromAnsi(text), parent);
     widget->setObjectName(QString::fromLatin1(name));
+    widget->setTextFormat(Qt::PlainText); // the header lines show data file text as it stands
     applyLayoutFont(widget, font);
     widget->move(left, top);
     widget->adjustSize();
@@ -80,7 +77,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs_, QWidget* parent)
     applyLayoutFont(this, 'W');
     setAutoFillBackground(true);
     setBackground(this, buttonFaceColour());
-    resize(1020, 500);
+    resize(1020, 500); // less the frame, once the window has one
 
     createTopArea();
     createActionPanels();
@@ -90,7 +87,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs_, QWidget* parent)
     setTabOrder();
     useListPopups(this, {ComboBox1, ComboBox2, ComboBox4, ComboBox5, ComboBox6});
     wireEvents();
-    startFaceList();
+    startFaceList(); // after the list popups: the face list's rows are drawn by a delegate of its
+                     // own
     fillHelpPanel();
     setUpAccessibility(*this);
 }
@@ -110,7 +108,7 @@ void TForm1::createTopArea() {
     ComboBox2->setCurrentIndex(-1);
     Label9 = label(this, "Label9", 609, 37, "", 'C');
     Label15 = label(this, "Label15", 609, 61, "", 'C');
-    ComboBox4 = place<QFontComboBox>(this, "ComboBox4", 608, 48, 241, 28);
+    ComboBox4 = place<FaceList>(this, "ComboBox4", 608, 48, 241, 28);
     ComboBox4->setMaxVisibleItems(13);
     ComboBox4->hide();
     ComboBox5 = dropDown(this, "ComboBox5", 859, 57, 14);
@@ -290,21 +288,10 @@ void TForm1::wireEvents() {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shown && !event->spontaneous()) {
         shown = true;
-        placeOnScreen();
+        placement.place();
         GetData();
     }
     QWidget::showEvent(event);
-}
-
-// The window's outer size, frame included, is 1020 x 500, centred on the screen.
-void TForm1::placeOnScreen() {
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(1020 - frame.left() - frame.right(), 500 - frame.top() - frame.bottom());
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect outer(0, 0, 1020, 500);
-        outer.moveCenter(screen->availableGeometry().center());
-        move(outer.topLeft());
-    }
 }
 
 // The default fonts are applied once, when the window first becomes active.
@@ -323,6 +310,13 @@ std::string TForm1::boxText(int box) const {
 }
 void TForm1::setBoxText(int box, std::string_view text) {
     E[box]->setText(fromAnsi(text));
+}
+// Entries are kept as UTF-8, which holds whatever the learner typed.
+std::string TForm1::boxEntry(int box) const {
+    return E[box]->text().toStdString();
+}
+void TForm1::setBoxEntry(int box, std::string_view entry) {
+    E[box]->setText(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
 }
 void TForm1::setBoxVisible(int box, bool visible) {
     E[box]->setVisible(visible);

@@ -1,8 +1,10 @@
 // The drill's one window: every control of the layout, the practice state and the handlers.
 #pragma once
 
+#include "appearance/face_list.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/lookup_collation.h"
+#include "common/message_box.h"
 #include "sheet/sheet.h"
 #include "window/dialogs.h"
 #include "window/entry_box.h"
@@ -14,7 +16,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -27,9 +28,10 @@ namespace drill {
     X(1)                                                                                           \
     X(2)                                                                                           \
     X(3)                                                                                           \
-    X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19)      \
-        X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34)  \
-            X(35) X(36)
+    X(4)                                                                                           \
+    X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20)     \
+        X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35)  \
+            X(36)
 
 class TForm1 : public QWidget, private SheetView {
     Q_OBJECT
@@ -44,44 +46,44 @@ public:
     void setCatalogueFile(const QString& path) { catalogueFile = path; }
 
     // Top area
-    QLabel* Label14;
-    QLabel* Label10;
-    QLabel* Label11;
-    EntryBox* AlphaEdit;
-    QPushButton* btnAlpha;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox2;
-    QLabel* Label9;
-    QLabel* Label15;
-    QFontComboBox* ComboBox4;
-    QComboBox* ComboBox5;
-    QComboBox* ComboBox6;
-    QLabel* Label12;
-    QPushButton* ksoOfficeButton1;
-    QPushButton* btnHelp;
+    QLabel* Label14;               // caption "Alpha"
+    QLabel* Label10;               // caption "Verb List"
+    QLabel* Label11;               // caption "Tense"
+    EntryBox* AlphaEdit;           // the Alpha box: first letters of a verb to look up
+    QPushButton* btnAlpha;         // the narrow button that starts the lookup
+    QComboBox* ComboBox1;          // the verb list
+    QComboBox* ComboBox2;          // the tense list
+    QLabel* Label9;                // first header line of the selected tense
+    QLabel* Label15;               // second header line of the selected tense
+    FaceList* ComboBox4;           // the face list (hidden until "F")
+    QComboBox* ComboBox5;          // the style list: regular, bold, italic, bold italic
+    QComboBox* ComboBox6;          // the size list of the sheet boxes
+    QLabel* Label12;               // the tense caption, top right
+    QPushButton* ksoOfficeButton1; // "F": shows and hides the three font lists
+    QPushButton* btnHelp;          // "H": shows the help panel
 
     // Action panels
-    QFrame* Panel2;
+    QFrame* Panel2; // green panel: Test Answers and Show All with their Restore buttons
     QPushButton* btnTestAnswers;
     QPushButton* btnTestAnswersRestore;
     QPushButton* btnShowAll;
     QPushButton* btnShowAllRestore;
-    QFrame* Panel1;
-    QLineEdit* EdS4;
+    QFrame* Panel1;  // beige panel: Show Correct with its Restore, and Show Random
+    QLineEdit* EdS4; // the reveal box: the letters Show Random has revealed
     QPushButton* btnShowRand;
     QPushButton* btnShowCorrect;
     QPushButton* btnShowCorrectRestore;
 
     // Tool row
-    QLineEdit* SpChar;
-    ClickPanel* panTy;
+    QLineEdit* SpChar; // hidden carrier of one special character on its way to the clipboard
+    ClickPanel* panTy; // the Type panel: "Type" or the verb's type word
     QPushButton* leftCopy;
     QPushButton* leftPaste;
     QPushButton* btnUmlauta;
     QPushButton* btnUmlauto;
     QPushButton* btnUmlautu;
     QPushButton* btnSzet;
-    QPushButton* btnVar;
+    QPushButton* btnVar; // shows the number of participle variants
     QPushButton* rightCopy;
     QPushButton* rightPaste;
     QPushButton* btnUmlautaR;
@@ -91,23 +93,23 @@ public:
 
     // Conjugation sheet: E[1] to E[36] (E[0] is unused) and the person labels.
     std::array<EntryBox*, kSheetBoxes + 1> E{};
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label19;
-    QLabel* Label20;
-    QLabel* Label21;
+    QLabel* Label1;  // "ich"
+    QLabel* Label2;  // "du"
+    QLabel* Label3;  // "Sie", left
+    QLabel* Label4;  // "er/sie/es"
+    QLabel* Label5;  // "wir"
+    QLabel* Label6;  // "ihr"
+    QLabel* Label7;  // "Sie", right
+    QLabel* Label8;  // "sie"
+    QLabel* Label19; // "(du)", imperative row
+    QLabel* Label20; // "(ihr)", imperative row
+    QLabel* Label21; // "Sie", imperative row
 
     // Help panel
     QFrame* helppanel;
-    QPlainTextEdit* ksoOfficeMemo1;
-    QPushButton* ksoOfficeButton2;
-    QCheckBox* SecretCheckBox;
+    QPlainTextEdit* ksoOfficeMemo1; // the help text
+    QPushButton* ksoOfficeButton2;  // "Close": hides the help panel
+    QCheckBox* SecretCheckBox;      // shows all forms at every refill while ticked
 
 public slots:
     // Catalogue
@@ -157,13 +159,14 @@ private:
     void createSheet();
     void createHelpPanel();
     void setTabOrder();
-    void placeOnScreen();
     void wireEvents();
     void insertSpecialCharacter(char character);
 
     // SheetView
     std::string boxText(int box) const override;
     void setBoxText(int box, std::string_view text) override;
+    std::string boxEntry(int box) const override;
+    void setBoxEntry(int box, std::string_view entry) override;
     void setBoxVisible(int box, bool visible) override;
     void setBoxColour(int box, BoxColour colour) override;
     void setHeaderLines(std::string_view line1, std::string_view line2) override;
@@ -184,6 +187,8 @@ private:
     QString catalogueFile = QString::fromLatin1(kDataFileName);
     Sheet sheet{*this, verbLines};
     bool shown = false;
+    // Centres the window with its frame, which is 1020 x 500 pixels.
+    flexoria::ScreenPlacement placement{this, {1020, 500}};
     bool activated = false;
 
     // Lookup and editing

@@ -1,8 +1,12 @@
 #include "layout_style.h"
 
+#include "common/font_substitutes.h"
+
 #include <QApplication>
+#include <QComboBox>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 namespace drill {
@@ -40,9 +44,7 @@ const FontSpec& entryOf(char code) {
 
 QFont layoutFont(char code) {
     const FontSpec& entry = entryOf(code);
-    QFont font(QString::fromLatin1(entry.face));
-    font.setPointSize(entry.points);
-    return font;
+    return flexoria::windowsFont(QString::fromLatin1(entry.face), entry.points);
 }
 
 void applyLayoutFont(QWidget* widget, char code) {
@@ -90,11 +92,22 @@ public:
     }
 };
 
-void useListPopups(QWidget* window, std::initializer_list<QWidget*> lists) {
+// Rows of a dropped-down list, 19 pixels high.
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 19};
+    }
+};
+
+void useListPopups(QWidget* window, std::initializer_list<QComboBox*> lists) {
     auto* style = new ListPopupStyle;
     style->setParent(window);
-    for (QWidget* list : lists)
+    for (QComboBox* list : lists) {
         list->setStyle(style);
+        list->setItemDelegate(new ListRowDelegate(list));
+    }
 }
 
 void setTextColour(QWidget* widget, const QColor& colour) {

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+class QComboBox;
 class QWidget;
 
 namespace drill {
@@ -34,8 +35,7 @@ void setBackground(QWidget* widget, const QColor& colour);
 void setEditBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 
-// Drop-down lists open as a scrolling list of their stated number of rows.
-class ListPopupStyle;
-void useListPopups(QWidget* window, std::initializer_list<QWidget*> lists);
+// Drop-down lists open as a scrolling list of their stated number of rows, 19 pixels each.
+void useListPopups(QWidget* window, std::initializer_list<QComboBox*> lists);
 
 } // namespace drill

@@ -9,7 +9,7 @@
 #include "monkey_catalogue.h"
 #include "window_fixture.h"
 
-#include "window/text.h"
+#include "text/ansi.h"
 
 #include <QApplication>
 #include <QComboBox>

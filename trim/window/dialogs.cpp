@@ -1,8 +1,9 @@
 #include "dialogs.h"
 
+#include "common/message_box.h"
+
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace trim {
 
@@ -18,8 +19,8 @@ std::optional<QString> StandardDialogs::askSavePath(QWidget* parent) {
 }
 
 void StandardDialogs::showError(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, parent);
+    flexoria::CentredMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                                    message, parent);
     box.exec();
 }
 

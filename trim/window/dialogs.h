@@ -18,7 +18,7 @@ public:
     virtual void showError(QWidget* parent, const QString& message) = 0;
 };
 
-// The standard save-file dialog and a critical message box.
+// The standard save-file dialog and a critical message box centred on the screen.
 class StandardDialogs : public TrimDialogs {
 public:
     std::optional<QString> askSavePath(QWidget* parent) override;

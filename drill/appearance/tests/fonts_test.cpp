@@ -1,11 +1,12 @@
 // The window's font set: the defaults at the first activation, and the face, style and sheet size
 // chosen with the font lists.
-#include "started_form.h"
+#include "window/tests/window_fixture.h"
+
+#include "verbdata/testing/record_builder.h"
 
 #include "appearance/face_list.h"
 
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -20,6 +21,9 @@
 using namespace drill;
 
 namespace {
+
+// Two plain verbs with the record builder's forms.
+const std::string kTwoVerbs = verbdata::testing::dataFile({{}, {}});
 
 const QString kDefaultFace = QStringLiteral("Franklin Gothic Medium");
 
@@ -140,10 +144,11 @@ private slots:
     void fontButtonShowsAndHidesTheListsTogether();
     void refillOfTheFaceListAppliesItsFaceAgain();
     void faceListShowsReadableNamesAndTakesNoTyping();
+    void faceListNamesEachFamilyOnce();
 };
 
 void FontsTest::activationAppliesTheDefaults() {
-    testing::StartedForm started;
+    testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     const QFont caption = form.Label12->font();
     const Expected defaults{kDefaultFace, 10, false, false};
@@ -162,7 +167,7 @@ void FontsTest::activationAppliesTheDefaults() {
 }
 
 void FontsTest::choicesFollowTheTable() {
-    testing::StartedForm started;
+    testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     const QFont caption = form.Label12->font();
     const auto fixed = fixedFonts(form);
@@ -210,7 +215,7 @@ void FontsTest::choicesFollowTheTable() {
 }
 
 void FontsTest::switchingWindowsKeepsTheChoices() {
-    testing::StartedForm started;
+    testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     const QFont caption = form.Label12->font();
     QVERIFY(started.start());
@@ -229,7 +234,7 @@ void FontsTest::switchingWindowsKeepsTheChoices() {
 }
 
 void FontsTest::fontButtonShowsAndHidesTheListsTogether() {
-    testing::StartedForm started;
+    testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
     auto shown = [&] {
@@ -250,7 +255,7 @@ void FontsTest::fontButtonShowsAndHidesTheListsTogether() {
 }
 
 void FontsTest::refillOfTheFaceListAppliesItsFaceAgain() {
-    testing::StartedForm started;
+    testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     const QFont caption = form.Label12->font();
     QVERIFY(started.start());
@@ -268,7 +273,7 @@ void FontsTest::refillOfTheFaceListAppliesItsFaceAgain() {
 }
 
 void FontsTest::faceListShowsReadableNamesAndTakesNoTyping() {
-    testing::StartedForm started;
+    testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
     auto* delegate = qobject_cast<FaceNameDelegate*>(form.ComboBox4->itemDelegate());
@@ -290,6 +295,28 @@ void FontsTest::faceListShowsReadableNamesAndTakesNoTyping() {
     QStyleOptionViewItem option;
     option.font = listFont;
     QCOMPARE(delegate->sizeHint(option, form.ComboBox4->model()->index(0, 0)).height(), 22);
+}
+
+// Qt names a family that several foundries provide once per foundry ("C059 [urw]"); the list
+// names it once, as its face is chosen.
+void FontsTest::faceListNamesEachFamilyOnce() {
+    testing::StartedWindow started(&kTwoVerbs);
+    QStringList names;
+    for (int i = 0; i < started.form->ComboBox4->count(); ++i)
+        names << started.form->ComboBox4->itemText(i);
+    QStringList once = names;
+    once.removeDuplicates();
+    QCOMPARE(names, once);
+    QStringList families;
+    for (const QString& family : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(family))
+            families << family.section(QStringLiteral(" ["), 0, 0);
+    families.removeDuplicates();
+    QCOMPARE(QSet<QString>(names.begin(), names.end()),
+             QSet<QString>(families.begin(), families.end()));
+    QStringList sorted = names;
+    sorted.sort(Qt::CaseInsensitive);
+    QCOMPARE(names, sorted);
 }
 
 QTEST_MAIN(FontsTest)

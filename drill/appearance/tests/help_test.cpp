@@ -1,22 +1,29 @@
 // The help panel: its text, showing and hiding it, and the Secret Check Box.
-#include "started_form.h"
+#include "window/tests/window_fixture.h"
 
-#include "window/text.h"
+#include "text/ansi.h"
 
+#include "verbdata/testing/record_builder.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFontComboBox>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 using namespace drill;
 
 namespace {
+
+// Two plain verbs with the record builder's forms.
+const std::string kTwoVerbs = verbdata::testing::dataFile({{}, {}});
 
 bool covers(QWidget* area, QWidget* found) {
     return found == area || area->isAncestorOf(found);
@@ -28,6 +35,7 @@ class HelpTest : public QObject {
     Q_OBJECT
 private slots:
     void memoHoldsTheHelpTextByteForByte();
+    void everyHelpLineFitsTheMemoUnwrapped();
     void helpShowsThePanelAndCloseHidesIt();
     void memoIsReadOnlyAndKeepsItsScrollPosition();
     void fontButtonWorksWhileThePanelIsShown();
@@ -40,7 +48,7 @@ void HelpTest::memoHoldsTheHelpTextByteForByte() {
     const QList<QByteArray> expected = fixture.readAll().split('\n');
     QCOMPARE(expected.size(), 42); // 41 lines, each ended by a line feed
 
-    testing::StartedForm started;
+    testing::StartedWindow started(&kTwoVerbs, false);
     QVERIFY(started.start());
     QPlainTextEdit& memo = *started.form->ksoOfficeMemo1;
     QCOMPARE(memo.document()->blockCount(), 41);
@@ -51,8 +59,24 @@ void HelpTest::memoHoldsTheHelpTextByteForByte() {
         QCOMPARE(lines[i], expected[i]);
 }
 
+// The help text's lines were broken to the memo's width: each shows as one line on the screen.
+void HelpTest::everyHelpLineFitsTheMemoUnwrapped() {
+    testing::StartedWindow started(&kTwoVerbs);
+    QTest::mouseClick(started.form->btnHelp, Qt::LeftButton);
+    QPlainTextEdit& memo = *started.form->ksoOfficeMemo1;
+    QCoreApplication::processEvents(); // the memo takes its width as it is shown
+    QStringList wrapped;
+    for (QTextBlock line = memo.document()->begin(); line.isValid(); line = line.next())
+        if (memo.document()->documentLayout()->blockBoundingRect(line).isValid() &&
+            line.layout()->lineCount() != 1)
+            wrapped << QStringLiteral("line %1 in %2 lines")
+                           .arg(line.blockNumber() + 1)
+                           .arg(line.layout()->lineCount());
+    QVERIFY2(wrapped.isEmpty(), qPrintable(memo.font().toString() + ": " + wrapped.join(", ")));
+}
+
 void HelpTest::helpShowsThePanelAndCloseHidesIt() {
-    testing::StartedForm started;
+    testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
     form.E[5]->setFocus();
@@ -87,7 +111,7 @@ void HelpTest::helpShowsThePanelAndCloseHidesIt() {
 }
 
 void HelpTest::memoIsReadOnlyAndKeepsItsScrollPosition() {
-    testing::StartedForm started;
+    testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
     QTest::mouseClick(form.btnHelp, Qt::LeftButton);
@@ -113,7 +137,7 @@ void HelpTest::memoIsReadOnlyAndKeepsItsScrollPosition() {
 }
 
 void HelpTest::fontButtonWorksWhileThePanelIsShown() {
-    testing::StartedForm started;
+    testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
     QTest::mouseClick(form.btnHelp, Qt::LeftButton);
@@ -130,7 +154,7 @@ void HelpTest::fontButtonWorksWhileThePanelIsShown() {
 }
 
 void HelpTest::secretCheckBoxMakesTheRefillShowAllForms() {
-    testing::StartedForm started(2);
+    testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
     QTest::mouseClick(form.btnHelp, Qt::LeftButton);
@@ -143,7 +167,7 @@ void HelpTest::secretCheckBoxMakesTheRefillShowAllForms() {
     for (int k = 1; k <= kSheetBoxes; ++k) {
         if (form.E[k]->isHidden()) continue;
         ++shown;
-        QCOMPARE(form.E[k]->text(), QStringLiteral("v1t0e%1").arg(k));
+        QCOMPARE(form.E[k]->text(), QString::fromStdString(verbdata::testing::defaultForm(0, k)));
     }
     QVERIFY(shown > 0);
 

@@ -3,8 +3,8 @@
 #include "window/tests/window_fixture.h"
 
 #include "catalogue/lookup_collation.h"
+#include "text/ansi.h"
 #include "verbdata/testing/record_builder.h"
-#include "window/text.h"
 
 #include <QtTest>
 

@@ -19,6 +19,8 @@ struct FakeView : SheetView {
 
     std::string boxText(int box) const override { return text[box]; }
     void setBoxText(int box, std::string_view t) override { text[box] = t; }
+    std::string boxEntry(int box) const override { return text[box]; }
+    void setBoxEntry(int box, std::string_view e) override { text[box] = e; }
     void setBoxVisible(int box, bool v) override { visible[box] = v; }
     void setBoxColour(int box, BoxColour c) override { colour[box] = c; }
     void setHeaderLines(std::string_view l1, std::string_view l2) override {

@@ -2,8 +2,8 @@
 // read through Qt's accessibility interface.
 #include "window_fixture.h"
 
+#include "text/ansi.h"
 #include "verbdata/testing/record_builder.h"
-#include "window/text.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

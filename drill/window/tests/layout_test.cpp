@@ -1,16 +1,20 @@
 // The window's controls: places, sizes, texts, fonts, visibility and tab order.
 #include "window_fixture.h"
 
+#include "text/ansi.h"
 #include "verbdata/testing/record_builder.h"
 #include "window/layout_style.h"
-#include "window/text.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QtTest>
@@ -141,6 +145,10 @@ private slots:
     void windowIsCentredWithTheLayoutSize();
     void startUpShowsTheFirstVerbAndTense();
     void tabVisitsTheControlsInLayoutOrder();
+    void droppedDownRowsHaveTheirHeights();
+    void windowFaceStandInIsHeavy();
+    void typePanelTogglesOnceAClick_data();
+    void typePanelTogglesOnceAClick();
 };
 
 void LayoutTest::controlsAreWhereTheLayoutPutsThem() {
@@ -324,6 +332,76 @@ void LayoutTest::tabVisitsTheControlsInLayoutOrder() {
     form.E[21]->setFocus();
     QTest::keyClick(form.E[21], Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.E[8]));
+}
+
+// Rows of a dropped-down list are 19 pixels high, those of the face list 22.
+void LayoutTest::droppedDownRowsHaveTheirHeights() {
+    std::string data = dataFileOf(3);
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+    const std::pair<QComboBox*, int> lists[] = {{form.ComboBox1, 19},
+                                                {form.ComboBox2, 19},
+                                                {form.ComboBox4, 22},
+                                                {form.ComboBox5, 19},
+                                                {form.ComboBox6, 19}};
+    for (auto [list, height] : lists) {
+        list->showPopup();
+        QAbstractItemView* rows = list->view();
+        QVERIFY(rows->isVisible());
+        for (int row : {0, 1})
+            QCOMPARE(rows->visualRect(list->model()->index(row, 0)).height(), height);
+        list->hidePopup();
+    }
+}
+
+// The window's face is a heavy one: its stand-in is drawn in a demi or bold weight.
+void LayoutTest::windowFaceStandInIsHeavy() {
+    std::string data = dataFileOf(1);
+    testing::StartedWindow started(&data);
+    const QFontInfo drawn(started.form->font());
+    QCOMPARE(started.form->font().family(), QStringLiteral("Cooper Black"));
+    if (drawn.family() != QStringLiteral("Cooper Black"))
+        QVERIFY2(QFontDatabase::weight(drawn.family(), drawn.styleName()) >= QFont::DemiBold,
+                 qPrintable(drawn.family() + " " + drawn.styleName()));
+}
+
+void LayoutTest::typePanelTogglesOnceAClick_data() {
+    QTest::addColumn<QList<QEvent::Type>>("events");
+    QTest::addColumn<QPoint>("releasedAt");
+    QTest::addColumn<bool>("revealed");
+    const QPoint inside(30, 12), outside(30, 60);
+    using E = QEvent;
+    QTest::newRow("press alone") << QList{E::MouseButtonPress} << inside << false;
+    QTest::newRow("click") << QList{E::MouseButtonPress, E::MouseButtonRelease} << inside << true;
+    QTest::newRow("press dragged off")
+        << QList{E::MouseButtonPress, E::MouseButtonRelease} << outside << false;
+    QTest::newRow("double-click") << QList{E::MouseButtonPress, E::MouseButtonRelease,
+                                           E::MouseButtonDblClick, E::MouseButtonRelease}
+                                  << inside << true;
+    QTest::newRow("two clicks") << QList{E::MouseButtonPress, E::MouseButtonRelease,
+                                         E::MouseButtonPress, E::MouseButtonRelease}
+                                << inside << false;
+}
+
+// The events a mouse sends the Type panel: presses at the panel's middle, releases where given.
+void LayoutTest::typePanelTogglesOnceAClick() {
+    QFETCH(QList<QEvent::Type>, events);
+    QFETCH(QPoint, releasedAt);
+    QFETCH(bool, revealed);
+    std::string data = dataFileOf(1);
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    const QPoint inside(30, 12);
+    for (QEvent::Type type : events) {
+        const bool release = type == QEvent::MouseButtonRelease;
+        const QPoint at = release ? releasedAt : inside;
+        QMouseEvent event(type, at, form.panTy->mapToGlobal(at), Qt::LeftButton,
+                          release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.panTy, &event);
+    }
+    QCOMPARE(form.panTy->text(), revealed ? QStringLiteral("Weak") : QStringLiteral("Type"));
+    QCOMPARE(form.panTy->palette().color(QPalette::Window) == windowColour(), revealed);
 }
 
 QTEST_MAIN(LayoutTest)

@@ -1,4 +1,4 @@
-// Conversion between the program's Windows-1252 text and the widgets' QString.
+// Conversion between the program's Windows-1252 text and Qt's QString.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,7 @@
 namespace drill {
 
 QString fromAnsi(std::string_view text);
-// Characters that Windows-1252 cannot hold become "?".
+// Each character that Windows-1252 cannot hold becomes the byte 0x1A (SUB).
 std::string toAnsi(const QString& text);
 
 } // namespace drill

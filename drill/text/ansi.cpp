@@ -1,4 +1,4 @@
-#include "text.h"
+#include "ansi.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,0 +1,52 @@
+#include "font_substitutes.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <vector>
+
+namespace flexoria {
+
+namespace {
+
+struct StandIn {
+    const char* face;
+    QStringList standIns;  // in order of preference; scripts/deps.sh installs the first
+    const char* styleName; // of the first stand-in: the style nearest to the face's weight
+    int stretch;           // of the first stand-in: the width nearest to the face's widths
+};
+
+const std::vector<StandIn>& standIns() {
+    static const std::vector<StandIn> table = {
+        // Slightly narrower than Liberation Sans, as the face is: the help text's lines, broken
+        // to the help memo's width in the face itself, then fit it unwrapped.
+        {"Franklin Gothic Medium", {"Liberation Sans", "DejaVu Sans"}, nullptr, 98},
+        {"Consolas", {"Inconsolata", "Liberation Mono", "DejaVu Sans Mono"}, nullptr, 100},
+        // A heavy face: the demi weight, not URW Bookman's light regular.
+        {"Cooper Black", {"URW Bookman", "DejaVu Serif"}, "Demi", 100},
+        {"Arial Narrow", {"Liberation Sans Narrow", "Nimbus Sans Narrow"}, nullptr, 100},
+        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}, nullptr, 100},
+    };
+    return table;
+}
+
+} // namespace
+
+void installFontSubstitutes() {
+    for (const StandIn& entry : standIns())
+        QFont::insertSubstitutions(QString::fromLatin1(entry.face), entry.standIns);
+}
+
+QFont windowsFont(const QString& face, int points) {
+    QFont font(face, points);
+    font.setStyleName({}); // set, so that a child's font never takes its parent's style name
+    if (QFontDatabase::hasFamily(face)) return font;
+    for (const StandIn& entry : standIns()) {
+        if (face != QLatin1String(entry.face)) continue;
+        if (entry.styleName) font.setStyleName(QString::fromLatin1(entry.styleName));
+        if (entry.stretch != 100) font.setStretch(entry.stretch);
+    }
+    return font;
+}
+
+} // namespace flexoria
