@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's window, started headless on a catalogue made for a benchmark.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the drill on a large catalogue inside one process (the whole process on an X server
 // is timed by window_mapped): the time from creating the window to its first show with the
 // catalogue loaded, and the peak memory it takes above an empty window.

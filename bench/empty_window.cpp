@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for the drill's start-up: an empty window of the same toolkit and size, shown in a
 // fresh process (off screen unless QT_QPA_PLATFORM names another platform). Prints the time from
 // entering main to the window being exposed, the time from creating the window to that, and the

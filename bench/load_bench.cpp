@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a 10,000-verb catalogue (about 150 MB) as the drill does at start-up: reading the file
 // into its line index, and making the verb list entries from it.
 //

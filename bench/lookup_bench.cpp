@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb lookup on a large catalogue, with the locale comparison the window uses: the best
 // case (the first entry is typed) and the worst (typed text that sorts after every entry, so
 // that every entry is compared on all ten prefix lengths).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a synthetic verb data file, and with a third argument also a trim tool's list of wanted
 // verbs on it (every tenth verb):  make_catalogue VERBS OUTPUT [WANTED_LIST_OUTPUT]
 #include "synthetic.h"

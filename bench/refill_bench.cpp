@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refill of the sheet on the real window (headless), for each kind of verb.
 #include "synthetic.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures every performance figure of Flexoria in one run on this machine, each beside its goal
 # and a baseline measured in the same run, and prints the table of BENCHMARKS.md (Markdown).
 # Start-up and the trim click are measured as a person sees them: the real programs on an X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large, well-formed verb data files made up for benchmarks and stress tests.
 #pragma once
 

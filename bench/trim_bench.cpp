@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trim tool's work on 1,000 wanted verbs and a 10,000-record data file (about 150 MB): the
 // indexed filter, one scan of the data per wanted line for comparison, and reading both files
 // and filtering. The click on the real window is timed by trim_click.

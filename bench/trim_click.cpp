@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trim tool as a person uses it: the real window with its standard dialogs, shown in a
 // folder that holds "listin.txt" and "Verb12Data.txt". Prints the time from the click on "Trim"
 // to the save dialog being shown (exposed on the screen) and the processor time this process

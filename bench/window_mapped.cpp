@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up a person sees: starts a program on the X server of $DISPLAY and waits until it
 // maps a top-level window. Prints the time from just before the start to the map, the processor
 // time the program used meanwhile and its resident memory at that moment; then ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free faces that draw the programs' Windows faces where those are not installed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes and windows centred on the screen, frame included.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flexoria: a drill for German verb conjugation.
 #include "common/font_substitutes.h"
 #include "launch/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A check that stays on in every build of the fuzz targets: a failed one aborts, which libFuzzer
 // reports as a crash together with the input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file, line splitting, trimming, labels and the verb list entries of the catalogue, on
 // any bytes.
 #include "catalogue/catalogue.h"

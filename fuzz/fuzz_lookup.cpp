@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb lookup on any verb list and any typed text, checked against a plain rendering of its
 // rule: for each prefix length 1 to 10 (or to the typed text's length, when longer) the first
 // entry whose key the typed prefix does not sort after, the last such hit chosen, and one entry

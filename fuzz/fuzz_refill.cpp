@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refill of the sheet and the practice actions, on any data file bytes, any verb and tense
 // position and any order of actions. After every step the sheet must be consistent: the visible
 // boxes are exactly those with a correct form, hidden boxes are empty, the Type panel reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trim filter on any wanted list and any data, compared with one scan of the data per
 // wanted line: the same lines picked (the same line objects, in the same order), the same
 // progress values and the same line read past the end of the data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a fuzz input byte by byte; past its end every byte reads as 0.
 #pragma once
 

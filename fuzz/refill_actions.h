@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actions of the refill fuzz target. An action byte holds the action in its low four bits
 // and a parameter (0 to 15) in its high four bits.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and the sanitizers, then runs each for SECONDS (default 30)
 # on its seed corpus in fuzz/corpus. Fails when a target finds a crash, a failed check, a leak
 # or an input that runs longer than 10 s; the input is kept under the build folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the fuzz targets into the folder given (fuzz/corpus): small
 // well-formed inputs of every kind, and a few odd ones, from which the fuzzer mutates.
 //

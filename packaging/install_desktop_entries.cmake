@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs as part of the install: writes each desktop entry template (NAME.desktop.in) with the
 # absolute folders of the prefix being installed to, then installs it into share/applications.
 # Set by the install rules: FLEXORIA_BINDIR and FLEXORIA_DATADIR (relative to the prefix or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts the drill on the default catalogue, in the folder where the build
 # generated it (build/data/).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test headless; then runs them again built with
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and runs each fuzz target for a
 # short time. Every stage runs; any failure or sanitizer finding fails the command at the end.

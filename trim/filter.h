@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking the records of wanted verbs out of the lines of a verb data file.
 #pragma once
 

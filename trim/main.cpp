@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flexoria Trim: builds a smaller verb data file from the verbs listed in "listin.txt".
 #include "common/font_substitutes.h"
 #include "launch/command_line.h"

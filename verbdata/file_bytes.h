@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file's bytes, read once into memory of this process's own.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb data file: records of 395 lines, 30-character labels, kind/type/variant codes and the
 // tense blocks that map a record's lines onto the 36 sheet boxes.
 #pragma once

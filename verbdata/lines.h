@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line splitting and trimming of Windows-1252 text, as both programs read it.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the independent morphology source with npm and checks a verb catalogue against it;
 # writes data/AUDIT.md. Run by hand after the catalogue changes.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the audit of a catalogue explains every difference and that the audit file in the
 # repository is the one the audit writes for it.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // The decisions on the forms where the catalogue and the dictionary differ. Each decision
 // covers the differences its test accepts; audit.js lists every one of them under it in

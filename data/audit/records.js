@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Reads the verb data file as the programs read it: records of 395 lines, 30-character labels,
 // the kind code on the first line and the type code on the second, and each tense's block of

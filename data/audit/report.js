@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Writes AUDIT.md: the catalogue checked, the headline figures, the figures per tense, and every
 // difference under the decision that covers it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German conjugation rules: every simple form, the infinitive, the past participle and the
 // imperative of a verb, built from its infinitive and its principal parts. Text is UTF-8.
 #pragma once

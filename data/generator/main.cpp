@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // flexoria-make-catalogue: conjugates every verb of a source list and writes the verb data file
 // to OUTPUT or, without it, to standard output. Exit status: 0 done, 1 a faulty list or a file
 // that cannot be read or written, 2 a usage error.

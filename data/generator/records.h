@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of the verb data file: 395 lines per verb, each a 30-character label and a value,
 // sorted in German dictionary order and written as Windows-1252 with CR LF line ends.
 #pragma once

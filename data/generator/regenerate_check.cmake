@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Generates the catalogue from SOURCE twice into WORK, once into a named file and once through
 # standard output, and fails unless both runs give the same bytes as the catalogue the build
 # made (BUILT).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the human-readable verb list: one verb a line, columns separated by "|".
 //
 //   verb | kind | auxiliary | pronoun case | English meaning | principal parts | persons

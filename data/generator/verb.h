@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One verb of the catalogue as the generator sees it: how it is written, its kind, auxiliary,
 // reflexive pronoun case, meaning, the persons it has and the principal parts that no rule
 // gives. Text is UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts of the window: the default font set, and the face, style and sheet size the learner picks.
 #include "window/form1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the verb catalogue: the verb list entries and the check of the file's line count.
 #pragma once
 

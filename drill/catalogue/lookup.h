@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a verb in the verb list by the first letters the learner typed.
 #pragma once
 

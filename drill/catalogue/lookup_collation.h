@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The locale-aware order of texts that the verb lookup compares with.
 #pragma once
 

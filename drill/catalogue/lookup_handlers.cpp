@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb lookup by the first letters typed into the Alpha box.
 #include "window/form1.h"
 

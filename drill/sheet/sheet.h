@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conjugation sheet and the practice actions on it, written against a small view so that
 // they run without a window.
 #pragma once

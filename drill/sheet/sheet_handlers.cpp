@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers for the sheet: each hands on to the sheet logic.
 #include "window/form1.h"
 

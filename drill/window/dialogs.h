@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes the drill shows, behind a seam so that tests can record them.
 #pragma once
 

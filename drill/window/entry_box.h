@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line edit box that reports when it receives the focus and each key pressed in it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's one window: every control of the layout, the practice state and the handlers.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a temporary folder and checks its control fields
 # (the Qt libraries and the platform plugins as dependencies) and its contents: the programs,
 # stripped, under /usr/bin, and desktop entries that name the /usr paths.

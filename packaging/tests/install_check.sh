@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix (cmake --install BUILD --prefix DIR) and checks what
 # lands there: exactly the expected files, both programs, the catalogue byte for byte, the icons
 # the desktop entries name, entries whose paths point into the prefix, and AppStream metadata.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs flexoria under Xvfb and reads screenshots: the default fonts come with the window's first
 # activation, "F" shows and hides the font lists, "H" and "Close" show and hide the help panel.
 # Usage: appearance_fonts_help.sh PATH/TO/flexoria PATH/TO/make_catalogue [SCREENSHOT_DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs flexoria under Xvfb, then truncates its catalogue on disk and writes something else there
 # (as an editor saving over it would), and changes verb and tense: the drill works on the
 # catalogue as it read it at the start and keeps running.

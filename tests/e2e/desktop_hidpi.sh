@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs flexoria at a scale factor of 2 (QT_SCALE_FACTOR=2) on a 2560 x 1600 Xvfb screen: the
 # window is twice the size and centred, the layout is the same at twice the coordinates (panel
 # colours, and clicks into boxes and on "Test Answers" mark the wrong boxes), and text is drawn

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop workflow, from the installed desktop entries with a real launcher (gio launch) under
 # Xvfb, for a new user with an empty home folder: the drill from the menu on the installed
 # catalogue; the trim tool from the menu in Documents/Flexoria, which it makes ready with a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs flexoria under Xvfb and drives Copy, Paste, F5 and the Alpha box's Return key through the
 # real X clipboard, which xclip reads and writes; box texts are read back by Copy and xclip.
 # Usage: editing_clipboard.sh PATH/TO/flexoria PATH/TO/make_catalogue [SCREENSHOT_DIR]

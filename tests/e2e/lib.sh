@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end tests and of the install and package checks: sourced by each
 # script after `set -euo pipefail`. Sourcing makes $work, a temporary folder; at exit every
 # process started here, the Xvfb server and $work are removed.

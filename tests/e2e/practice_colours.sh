@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs flexoria under Xvfb: clicks into two sheet boxes, types a right and a wrong form, presses
 # "Test Answers" and reads the boxes' background colours off a screenshot.
 # Usage: practice_colours.sh PATH/TO/flexoria PATH/TO/make_catalogue [SCREENSHOT_DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs flexoria-trim under Xvfb: clicks "Trim", types a file name into the save dialog and
 # compares the saved bytes with the records expected.
 # Usage: trim_save.sh PATH/TO/flexoria-trim [SCREENSHOT_DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs flexoria under Xvfb with a window manager (openbox) and checks what only a real desktop
 # shows: the window with its frame is 1020 x 500 and centred; a double-click on the Type panel
 # reveals the type once; the start-up message box is centred with its frame. It also leaves

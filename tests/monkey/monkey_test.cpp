@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey test of the real window, headless: thousands of random user events from a fixed seed
 // (clicks on every control, typing, Tab, F5 to F8, Return, list keys, the font lists, the help
 // panel, the mouse wheel, context menus, another window taking the focus), and after each event

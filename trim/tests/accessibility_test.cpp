@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the trim tool's window, read through Qt's accessibility
 // interface.
 #include "trim_window.h"

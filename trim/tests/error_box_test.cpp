@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trim tool's error box shows a path that cannot be written as it stands, centred on the
 // screen.
 #include "trim_window.h"

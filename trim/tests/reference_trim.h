@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A straightforward version of the trim run: one full scan of the data for every wanted line,
 // reading each line through a bounds check. Tests compare the indexed version with it; the
 // benchmark times it as the baseline.

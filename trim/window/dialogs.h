@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal dialogs of the trim window, behind a seam so that tests can script them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trim tool's window: "Trim" picks the wanted verbs' records out of the data file, shows
 // the progress on a gauge and saves them under a name the user chooses; "H" shows a help panel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped verb list and the catalogue the build makes from it: what it must cover, that no
 // English meaning gives away a form that the learner is asked for, the order and uniqueness of
 // its records, and the forms of the verbs whose lines were chosen with care.

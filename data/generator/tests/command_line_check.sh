@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The generator as users run it: its exit status and what it writes to standard output and
 # standard error, for a good list, a faulty list, and wrong usage.
 # Usage: command_line_check.sh GENERATOR VERSION

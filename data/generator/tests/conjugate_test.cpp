@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conjugation rules on a table of verbs and forms that trip simple rules up. The verbs are
 // read from a small source list so that each case says which parts the rules start from.
 #include "conjugate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a record's sheet boxes back as the drill reads them, and checking them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records as the programs read them: labels and codes, header lines, one word per box in
 // the columns of each kind, the imperative row, the order of the catalogue and its bytes.
 #include "record_boxes.h"

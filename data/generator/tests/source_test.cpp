@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the verb list: the marks that give a verb its structure, where its principal parts
 // come from, the type and variant count it gets, and the faults the reader refuses.
 #include "source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's font set: the defaults at the first activation, and the face, style and sheet size
 // chosen with the font lists.
 #include "window/tests/window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a verb by its first letters, with explicit orders in place of the locale's.
 #include "catalogue/lookup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb lookup on the real window: the Alpha box with its button and the Return key, in the
 // order of a given locale.
 #include "window/tests/window_fixture.h"

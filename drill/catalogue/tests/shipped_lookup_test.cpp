@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped catalogue and the lookup: typing any listed infinitive (a reflexive one without
 // "sich") into the Alpha box selects exactly its own entry, with the German collation the window
 // uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sheet view that keeps what the logic shows, for tests without a window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice actions on a filled sheet: entering boxes, testing and revealing answers.
 #include "fake_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice actions on the real window: entering boxes by mouse and keyboard, the buttons,
 // the marks as background colours and the Type panel.
 #include "window/tests/window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refill of the sheet from the selected record and tense.
 #include "fake_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the window: names, descriptions and the marks of Test Answers,
 // read through Qt's accessibility interface.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls: places, sizes, texts, fonts, visibility and tab order.
 #include "window_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from the data file and from the learner shown as it stands: the header lines and the
 // message boxes never read it as HTML, and Restore puts back exactly what the learner typed.
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window of the drill, started in a folder of its own on a data file made for the test,
 // with the font stand-ins in place as the program has them.
 #pragma once
