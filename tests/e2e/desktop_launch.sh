@@ -33,7 +33,7 @@ cd / # a launcher's own folder, neither the catalogue's nor the home folder
 # and waits for the window of that title (X's WM_NAME: Qt leaves the program's name out of it); sets window, pid, X, Y, WIDTH and HEIGHT.
 start() {
     gio launch "$applications/io.github.flexoria.$1.desktop" ${3:+"$3"}
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$2" | head -1)
+    window=$(e2e_patience=20 eventually e2e_search "$2")
     pid=$(xdotool getwindowpid "$window")
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -53,7 +53,7 @@ lines_of() { tr -cd '\n' <"$1" | wc -c; }
 # false when no such dialog opens.
 answer() {
     local dialog
-    dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1 || true)
+    dialog=$(e2e_patience=20 eventually e2e_search "$1" || true)
     [ -n "$dialog" ] || { echo "no dialog '$1'"; return 1; }
     sleep 0.5
     shot "$2"
@@ -113,7 +113,7 @@ action=$(sed -n '/^\[Desktop Action choose-catalogue\]/,/^\[/s/^Exec=//p' \
     "$applications/io.github.flexoria.Flexoria.desktop")
 (cd "$prefix/share/flexoria" && exec $action >/dev/null 2>&1 &)
 check "the menu's action asks for a catalogue" answer '^Drill a Catalogue$' drill_choose mine.txt
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^mine.txt — Flexoria$' | head -1 ||
+window=$(e2e_patience=20 eventually e2e_find 'mine.txt — Flexoria' ||
     true)
 check "a bare name opens the saved catalogue from Documents/Flexoria" test -n "$window"
 if [ -n "$window" ]; then

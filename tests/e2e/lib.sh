@@ -8,6 +8,9 @@
 #                                that it picks itself as free, and export DISPLAY
 #   e2e_workdir                  $work (kept for scripts that ask for it; sourcing makes it)
 #   e2e_start COMMAND...         start a program in the background; ended at exit
+#   e2e_search REGEX / e2e_find TITLE
+#                                the first visible window whose title matches, if any (use with
+#                                eventually)
 #   e2e_window TITLE             wait for the visible window of that exact title, mapped and drawn
 #                                (more than one colour in it); sets WINDOW, and X, Y, WIDTH, HEIGHT
 #                                of its client area
@@ -73,9 +76,15 @@ e2e_start() {
     e2e_pids+=($!)
 }
 
+# The first visible window whose title matches REGEX, if there is one. xdotool fails when a window
+# goes away while it searches (a dialog closing): such a search counts as finding nothing yet.
+e2e_search() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 | grep .
+}
+# The same for a window of that exact title.
+e2e_find() { e2e_search "^$1\$"; }
 e2e_window() {
-    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
-    [ -n "$WINDOW" ] || { echo "no window \"$1\""; return 1; }
+    WINDOW=$(e2e_patience=20 eventually e2e_find "$1") || { echo "no window \"$1\""; return 1; }
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
     eventually e2e_drawn window
 }

@@ -73,7 +73,7 @@ cd "$work"
 "$make_catalogue" 3 Verb12Data.txt
 echo "one line too many" >>Verb12Data.txt
 e2e_start "$flexoria"
-WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Information$' | head -1)
+WINDOW=$(e2e_patience=20 eventually e2e_find Information)
 sleep 1 # the box is placed again once its frame is reported
 box=$(outer)
 shot information_box
@@ -81,7 +81,6 @@ check "the message box is centred with its frame ($box)" near_centre "$box"
 xdotool windowfocus --sync "$WINDOW" key Return
 
 e2e_window Flexoria
-WINDOW=$(xdotool search --onlyvisible --name '^Flexoria$' | head -1)
 window=$(outer)
 shot window
 check "the window with its frame is 1020 x 500 ($window)" same "$(cut -d' ' -f3- <<<"$window")" "1020 500"
