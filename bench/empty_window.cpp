@@ -4,9 +4,11 @@
 // entering main to the window being exposed, the time from creating the window to that, and the
 // peak memory of the process.
 //
-//   empty_window
+//   empty_window [--text]     --text: the window shows one line of text, so that the process
+//                             loads a font as any window with text does
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     sinceCreate.start();
     QWidget window;
     window.resize(1020, 500);
+    if (argc > 1 && QByteArrayView(argv[1]) == "--text")
+        (new QLabel(QStringLiteral("Indikativ Pr\u00e4sens"), &window))->move(20, 20);
     window.show();
     bool exposed = QTest::qWaitForWindowExposed(&window);
     double createMs = static_cast<double>(sinceCreate.nsecsElapsed()) / 1e6;

@@ -16,7 +16,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 runs=${1:-7} # each figure is the median of this many runs (the Python script: of 3)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLEXORIA_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target flexoria make_catalogue window_mapped empty_window \
+cmake --build "$build" -j "$(nproc)" --target flexoria catalogue make_catalogue window_mapped empty_window \
     load_bench refill_bench lookup_bench trim_bench trim_click >/dev/null
 bin=$build/bench
 out=$build/bench-report
@@ -74,7 +74,7 @@ for verbs in 1 3600 10000; do
     "$bin/make_catalogue" $verbs "$out/cat$verbs/Verb12Data.txt" "$out/cat$verbs/listin.txt"
 done
 mkdir -p "$out/shipped"
-cp "$root/data/Verb12Data.txt" "$out/shipped/"
+cp "$build/data/Verb12Data.txt" "$out/shipped/" # the catalogue the build generated
 big=$out/cat10000/Verb12Data.txt
 wc -l "$big" >/dev/null # into the file cache, as the catalogues above already are
 
@@ -87,6 +87,7 @@ for i in $(seq "$runs"); do
             >"$out/drill_$cat.$i.txt" 2>>"$out/drill.err"
     done
     QT_QPA_PLATFORM=xcb "$bin/window_mapped" "$bin/empty_window" >"$out/empty.$i.txt" 2>>"$out/empty.err"
+    QT_QPA_PLATFORM=xcb "$bin/window_mapped" "$bin/empty_window" --text >"$out/text.$i.txt" 2>>"$out/empty.err"
     timed wc -l "$big" >"$out/wc.$i.txt"
     (cd "$out/cat10000" && QT_QPA_PLATFORM=xcb "$bin/trim_click") >"$out/trim_click.$i.txt" 2>>"$out/trim_click.err"
 done
@@ -103,6 +104,8 @@ c10000=$(cpu_of cat10000)
 cshipped=$(cpu_of shipped)
 empty=$(field "start to window mapped" "$out"/empty.*.txt | median)
 cempty=$(field "processor time" "$out"/empty.*.txt | median)
+text=$(field "start to window mapped" "$out"/text.*.txt | median)
+ctext=$(field "processor time" "$out"/text.*.txt | median)
 wc10000=$(field "wall time" "$out"/wc.*.txt | median)
 cwc10000=$(field "processor time" "$out"/wc.*.txt | median)
 rss1=$(rss_of cat1)
@@ -147,6 +150,7 @@ cat <<TABLE
 | Drill start to window mapped, 3,600 verbs (${mb3600} MB) | $(wall_cpu "$d3600" "$c3600") | empty Qt window, same size, its whole process: $(wall_cpu "$empty" "$cempty") | $(calc "$d3600 / $empty") x ($(calc "$c3600 / $cempty") x) | at most 1.1 x | \`window_mapped flexoria\`, \`window_mapped empty_window\` |
 | Drill start to window mapped, shipped catalogue (${mbshipped} MB) | $(wall_cpu "$dshipped" "$cshipped") | the same empty window | $(calc "$dshipped / $empty") x ($(calc "$cshipped / $cempty") x) | at most 1.1 x | \`window_mapped flexoria\` |
 | Drill start to window mapped, 1 verb | $(wall_cpu "$d1" "$c1") | the same empty window | $(calc "$d1 / $empty") x ($(calc "$c1 / $cempty") x) | – | \`window_mapped flexoria\` |
+| Drill start to window mapped, shipped catalogue, beside a window that shows text | $(wall_cpu "$dshipped" "$cshipped") | the same window showing one line of text (the process loads a font): $(wall_cpu "$text" "$ctext") | $(calc "$dshipped / $text") x ($(calc "$cshipped / $ctext") x) | – | \`window_mapped flexoria\`, \`window_mapped empty_window --text\` |
 | Trim: click on "Trim" to the save dialog shown, 1,000 wanted verbs on 10,000 records | $(wall_cpu "$click" "$cclick") | one pass per wanted line, in Python: $(wall_cpu "$python" "$cpython") | $(calc "$python / $click") x faster ($(calc "$cpython / $cclick") x) | within 500 ms; at least 20 x faster | \`trim_click\`, \`trim_by_scans.py\` |
 | Load in the process: the line index and the 10,000 verb list entries | $(dur "$load_entries") | \`wc -l\` on the same file: $(dur "$wc10000") | $(calc "$load_entries / $wc10000") x | – | \`load_bench\` |
 | Read the 10,000-verb file into huge-page memory, lines counted | $(dur "$read_huge") | a read-only mapping of it, lines counted: $(dur "$read_mapped") | $(calc "$read_huge / $read_mapped") x | – | \`load_bench\` |
