@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Flexoria Trim: builds a smaller verb data file from the verbs listed in "listin.txt".
 #include "common/font_substitutes.h"
+#include "common/message_box.h"
 #include "launch/command_line.h"
 #include "launch/user_folder.h"
 #include "trim_window.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 
 namespace {
 
@@ -16,9 +16,8 @@ void enterUserFolder(QWidget& window) {
     const QString folder = launch::userFolder();
     const QString problem = launch::prepareUserFolder(folder, launch::installedCatalogue());
     if (!problem.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Flexoria Trim"), problem,
-                        QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
+        flexoria::CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Flexoria Trim"),
+                                        problem);
         box.exec();
     }
     if (QDir::setCurrent(folder)) window.setWindowTitle(QDir::toNativeSeparators(folder));
