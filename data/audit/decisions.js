@@ -43,17 +43,6 @@ const homographs = [
 
 const decisions = [
     {
-        title: 'The particle\'s place',
-        decision: 'the catalogue keeps the particle where its verb puts it.',
-        reason: 'the letters agree and only the place of the particle differs, and the dictionary\'s ' +
-            'own past participle shows that the catalogue splits the verb where it belongs: the ' +
-            'dictionary leaves some separable particles joined to the verb ("feststelle" for "stelle ' +
-            'fest", where its own participle is "festgestellt"), splits compound particles at the ' +
-            'wrong place ("ausgebe her" for "gebe heraus") and splits off inseparable prefixes whose ' +
-            'participle it gives without ge- ("fiel über" for "überfiel", participle "überfallen").',
-        matches: (d) => d.cause === 'particle',
-    },
-    {
         title: 'verbrennen with haben',
         decision: 'the catalogue forms the perfect tenses of verbrennen with haben.',
         reason: 'the catalogue lists verbrennen in its transitive sense, "to burn (something), to ' +

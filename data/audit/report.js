@@ -17,11 +17,26 @@ function sum(tallies) {
     return total;
 }
 
+// A table of forms by verb: its meaning, how many forms, and the first as an example.
+function verbTable(out, list) {
+    const byVerb = new Map();
+    for (const d of list) {
+        if (!byVerb.has(d.verb)) byVerb.set(d.verb, []);
+        byVerb.get(d.verb).push(d);
+    }
+    out('| verb | meaning | forms | for example: catalogue | source |');
+    out('|---|---|---:|---|---|');
+    for (const [verb, forms] of byVerb)
+        out(`| ${verb} | ${forms[0].meaning} | ${forms.length} | ${forms[0].title}, ${forms[0].where}: ` +
+            `${forms[0].ours} | ${forms[0].theirs} |`);
+}
+
 function writeReport(path, records, audit) {
-    const { tally, byKind, differences, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS } = audit;
+    const { tally, byKind, differences, placed, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS } = audit;
     const lines = [];
     const out = (text = '') => lines.push(text);
-    const empty = { checked: 0, identical: 0, 'old spelling': 0, 'optional -e': 0, 'second form': 0, difference: 0 };
+    const byVerbTable = (list) => verbTable(out, list);
+    const empty = Object.fromEntries(['checked', 'identical', ...VARIANTS, 'difference'].map((v) => [v, 0]));
     const simpleTitles = [...SIMPLE.map((s) => s.title), 'Partizip II (past participle)',
                           'Imperativ du (imperative, du)', 'Imperativ ihr (imperative, ihr)'];
     const compoundTitles = COMPOUND.map((c) => c.title);
@@ -76,9 +91,8 @@ function writeReport(path, records, audit) {
             VARIANTS.map((v) => `${v} ${t[v]}`).join(', ') +
             `; identical plus variants ${pct(t.identical + variants(t), t.checked)}; real differences ${t.difference}.`);
     out();
-    out('The share depends on the mix of verbs: the dictionary leaves the particle of many ' +
-        'separable verbs joined to the verb, so separable verbs have more real differences. Per ' +
-        'kind of verb:');
+    out('The dictionary leaves the particle of many separable verbs joined to the verb, so the share of ' +
+        'forms counted as the particle\'s place depends on the mix of verbs. Per kind of verb:');
     out();
     out('| kind | forms | identical | identical + variants | real differences |');
     out('|---|---:|---:|---:|---:|');
@@ -91,15 +105,14 @@ function writeReport(path, records, audit) {
     out();
     out('## Figures per tense');
     out();
-    out('| tense | checked | identical | old spelling | optional -e | second form | real differences | identical | identical + variants |');
-    out('|---|---:|---:|---:|---:|---:|---:|---:|---:|');
+    out(`| tense | checked | identical | ${VARIANTS.join(' | ')} | real differences | identical | identical + variants |`);
+    out(`|---|${'---:|'.repeat(VARIANTS.length + 5)}`);
     for (const title of [...simpleTitles, ...compoundTitles]) {
         const t = of(title);
-        out(`| ${title} | ${t.checked} | ${t.identical} | ${t['old spelling']} | ${t['optional -e']} | ` +
-            `${t['second form']} | ${t.difference} | ${pct(t.identical, t.checked)} | ` +
-            `${pct(t.identical + variants(t), t.checked)} |`);
+        out(`| ${title} | ${t.checked} | ${t.identical} | ${VARIANTS.map((v) => t[v]).join(' | ')} | ` +
+            `${t.difference} | ${pct(t.identical, t.checked)} | ${pct(t.identical + variants(t), t.checked)} |`);
     }
-    for (const title of UNCHECKED) out(`| ${title} | 0 | – | – | – | – | – | not in the source | |`);
+    for (const title of UNCHECKED) out(`| ${title} | 0 | ${'– | '.repeat(VARIANTS.length + 3)}not in the source | |`);
     out();
 
     const meaningOf = new Map(records.map((r) => [r.listed, r.meaning]));
@@ -116,6 +129,16 @@ function writeReport(path, records, audit) {
         out(`- **${name}** (${verbs.size} verbs): ` +
             [...verbs].map((verb) => `${verb} "${meaningOf.get(verb)}"`).join(', ') + '.');
     }
+    out();
+    out('## The particle\'s place');
+    out();
+    out(`The ${placed.length} forms counted as the particle's place, by verb: the catalogue's form ` +
+        'and the dictionary\'s have the same letters, the particle stands elsewhere, and the ' +
+        'dictionary\'s own participle shows that the catalogue splits the verb where it belongs ' +
+        '("festgestellt": stelle fest) or keeps an inseparable prefix on it ("überfallen": ' +
+        'überfiel).');
+    out();
+    byVerbTable(placed);
     out();
     out('## Every difference, with the decision and its reason');
     out();
@@ -140,16 +163,7 @@ function writeReport(path, records, audit) {
         out(`Reason: ${decision.reason}`);
         out();
         if (list.length > LONG_GROUP) {
-            const byVerb = new Map();
-            for (const d of list) {
-                if (!byVerb.has(d.verb)) byVerb.set(d.verb, []);
-                byVerb.get(d.verb).push(d);
-            }
-            out('| verb | meaning | forms | for example: catalogue | source |');
-            out('|---|---|---:|---|---|');
-            for (const [verb, forms] of byVerb)
-                out(`| ${verb} | ${forms[0].meaning} | ${forms.length} | ${forms[0].title}, ${forms[0].where}: ` +
-                    `${forms[0].ours} | ${forms[0].theirs} |`);
+            byVerbTable(list);
         } else {
             out('| verb | tense | person | catalogue | source |');
             out('|---|---|---|---|---|');
