@@ -2,6 +2,8 @@
 #include "font_substitutes.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -31,6 +33,22 @@ const std::vector<StandIn>& standIns() {
     return table;
 }
 
+// Whether the face is installed. Each question to the font database runs a font match, and a
+// window asks about the same few faces for every control it builds, so the answers are kept until
+// the installed fonts change.
+bool isInstalled(const QString& face) {
+    static QHash<QString, bool> answers;
+    static QMetaObject::Connection forget; // broken when the application that it watched ends
+    if (!forget) {
+        answers.clear();
+        forget = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged,
+                                  [] { answers.clear(); });
+    }
+    auto answer = answers.constFind(face);
+    if (answer == answers.constEnd()) answer = answers.insert(face, QFontDatabase::hasFamily(face));
+    return *answer;
+}
+
 } // namespace
 
 void installFontSubstitutes() {
@@ -41,7 +59,7 @@ void installFontSubstitutes() {
 QFont windowsFont(const QString& face, int points) {
     QFont font(face, points);
     font.setStyleName({}); // set, so that a child's font never takes its parent's style name
-    if (QFontDatabase::hasFamily(face)) return font;
+    if (isInstalled(face)) return font;
     for (const StandIn& entry : standIns()) {
         if (face != QLatin1String(entry.face)) continue;
         if (entry.styleName) font.setStyleName(QString::fromLatin1(entry.styleName));

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +22,11 @@ void answerWithoutDisplay(int argc, char** argv, QCommandLineParser& parser, con
     QCoreApplication::setApplicationVersion(QStringLiteral(FLEXORIA_VERSION));
     parser.addHelpOption();
     parser.addVersionOption();
+    // Only an argument that starts with a dash can ask for either; without one no application is
+    // made here, which would cost the start a millisecond or two.
+    const bool options = std::any_of(argv + std::min(argc, 1), argv + argc,
+                                     [](const char* argument) { return argument[0] == '-'; });
+    if (!options) return;
     // A plain core application: it reads the arguments without connecting to a display. Errors
     // wait for readArguments, since Qt's own options (-platform, -style) are unknown here.
     QCoreApplication core(argc, argv);

@@ -2,7 +2,13 @@
 #include "lines.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace verbdata {
 
@@ -30,6 +36,62 @@ LineEnd lineEndFrom(std::string_view text, std::size_t start) {
     if (cr && cr + 1 != lf) return {at(cr), at(cr + 1)}; // a lone CR
     if (!lf) return {text.size(), text.size()};
     return {at(cr ? cr : lf), at(lf + 1)};
+}
+
+// Whether a line break ends at `i`: a line feed, or a carriage return that no line feed follows.
+bool breakEndsAt(std::string_view text, std::size_t i) {
+    return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+}
+
+constexpr std::size_t kBlock = 64;
+
+// One bit for each of the kBlock bytes at `bytes` that is `c`, the first byte's in the lowest bit.
+std::uint64_t bitsOf(const char* bytes, char c) {
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(c);
+    for (std::size_t i = 0; i < kBlock / 16; ++i) {
+        const __m128i part = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
+        const auto found =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted)));
+        bits |= std::uint64_t{found} << (16 * i);
+    }
+#else
+    for (std::size_t i = 0; i < kBlock; ++i)
+        bits |= std::uint64_t{bytes[i] == c} << i;
+#endif
+    return bits;
+}
+
+// Steps over up to `count` line breaks from `start` and returns where the text after the last of
+// them starts; `count` keeps how many breaks were still wanted when the text ended. The lines of a
+// catalogue are short, so the breaks are looked for a block of bytes at a time, not line by line.
+std::size_t afterBreaks(std::string_view text, std::size_t start, std::size_t& count) {
+    const char* const data = text.data();
+    std::size_t at = start;
+    for (; count > 0 && text.size() - at >= kBlock; at += kBlock) {
+        const std::uint64_t lf = bitsOf(data + at, '\n');
+        const std::uint64_t cr = bitsOf(data + at, '\r');
+        if ((lf | cr) == 0) continue;
+        // A CR right before an LF belongs to the LF's break; the byte after the block tells for the
+        // block's last byte.
+        std::uint64_t lfNext = lf >> 1;
+        if (at + kBlock < text.size() && data[at + kBlock] == '\n')
+            lfNext |= std::uint64_t{1} << 63;
+        std::uint64_t ends = lf | (cr & ~lfNext);
+        const auto found = static_cast<std::size_t>(std::popcount(ends));
+        if (found < count) {
+            count -= found;
+            continue;
+        }
+        for (; count > 1; --count)
+            ends &= ends - 1; // the lowest break off
+        count = 0;
+        return at + static_cast<std::size_t>(std::countr_zero(ends)) + 1;
+    }
+    for (; count > 0 && at < text.size(); ++at)
+        if (breakEndsAt(text, at) && --count == 0) return at + 1;
+    return at;
 }
 
 bool isTrimmable(char c) {
@@ -76,17 +138,18 @@ void LineFile::assign(std::string_view bytes) {
 
 void LineFile::index() {
     std::string_view text = bytes_.view();
-    lineCount_ = 0;
+    std::size_t breaks = 0;
     recordStarts_.clear();
     cachedStarts_.clear();
-    for (std::size_t start = 0, toNextRecord = 0; start < text.size(); ++lineCount_) {
-        if (toNextRecord-- == 0) {
-            recordStarts_.push_back(start);
-            toNextRecord = kRecord - 1;
-        }
-        start = lineEndFrom(text, start).next;
+    for (std::size_t start = 0; start < text.size();) {
+        recordStarts_.push_back(start);
+        std::size_t wanted = kRecord;
+        start = afterBreaks(text, start, wanted);
+        breaks += kRecord - wanted;
     }
     recordStarts_.push_back(text.size());
+    // Every line ends at a break, but the last one may end at the end of the text.
+    lineCount_ = breaks + (!text.empty() && !breakEndsAt(text, text.size() - 1) ? 1 : 0);
 }
 
 const std::vector<std::size_t>& LineFile::lineStartsOfRecord(std::size_t record) const {

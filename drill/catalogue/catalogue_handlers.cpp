@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTime>
 
 namespace drill {
@@ -28,7 +29,7 @@ void TForm1::GetData() {
     {
         // Selecting from code does not refill the sheet; the refill below does.
         QSignalBlocker blockVerbs(ComboBox1), blockTenses(ComboBox2);
-        ComboBox1->addItems(entries);
+        qobject_cast<QStringListModel*>(ComboBox1->model())->setStringList(entries);
         ComboBox1->setCurrentIndex(0);
         ComboBox2->setCurrentIndex(0);
     }

@@ -11,21 +11,6 @@ namespace drill {
 
 namespace {
 
-// The UTF-16 unit of each Windows-1252 byte, decoded once.
-const std::array<char16_t, 256>& ansiUnits() {
-    static const std::array<char16_t, 256> units = [] {
-        std::array<char16_t, 256> table{};
-        for (int byte = 0; byte < 256; ++byte) {
-            char c = static_cast<char>(byte);
-            QString decoded = fromAnsi(std::string_view(&c, 1));
-            table[static_cast<std::size_t>(byte)] =
-                decoded.size() == 1 ? decoded.front().unicode() : char16_t(0xFFFD);
-        }
-        return table;
-    }();
-    return units;
-}
-
 using Units = QVarLengthArray<char16_t, 64>;
 
 void decode(std::string_view text, Units& out) {

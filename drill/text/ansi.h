@@ -4,12 +4,15 @@
 
 #include <QString>
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace drill {
 
 QString fromAnsi(std::string_view text);
+// The UTF-16 unit of each Windows-1252 byte (U+FFFD for a byte the encoding leaves undefined).
+const std::array<char16_t, 256>& ansiUnits();
 // Each character that Windows-1252 cannot hold becomes the byte 0x1A (SUB).
 std::string toAnsi(const QString& text);
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringListModel>
 
 namespace drill {
 
@@ -103,6 +104,9 @@ void TForm1::createTopArea() {
     AlphaEdit = place<EntryBox>(this, "AlphaEdit", 20, 48, 100, 27);
     btnAlpha = button(this, "btnAlpha", 120, 48, 8, 30, "", 'E');
     ComboBox1 = dropDown(this, "ComboBox1", 135, 193, 14);
+    // Thousands of entries: a list of texts takes them in one go, where the default model makes
+    // an item of each.
+    ComboBox1->setModel(new QStringListModel(ComboBox1));
     ComboBox2 = dropDown(this, "ComboBox2", 336, 256, 15);
     for (int tense = 0; tense < verbdata::kTenseCount; ++tense)
         ComboBox2->addItem(fromAnsi(verbdata::tenseListEntry(tense)));

@@ -184,3 +184,27 @@ TEST(LineFile, FindsEveryLineWithinItsRecord) {
         }
     }
 }
+
+// The index looks for breaks many bytes at a time: a break at any place within such a block, a
+// CR LF split between two of them, runs of empty lines and a lone CR at the very end are each
+// found as splitLines finds them.
+TEST(LineFile, FindsBreaksAtEveryPlaceOfTheBytesSearchedTogether) {
+    const std::size_t R = verbdata::kRecordLines;
+    const std::vector<std::string> breakSets[] = {
+        {"\n"}, {"\r"}, {"\r\n"}, {"\r\n", "\r", "\n", "\r\n", "\r\r\n", "\n\r"}};
+    for (const auto& breaks : breakSets) {
+        for (const char* end : {"", "last", "last\r"}) {
+            // Line lengths run through 0 to 70, so that breaks fall on every byte of a block.
+            std::string text;
+            for (std::size_t i = 0; i < 2 * R + 9; ++i)
+                text += std::string(i % 71, 'x') + breaks[i % breaks.size()];
+            text += end;
+            const auto expected = split(text);
+            verbdata::LineFile file;
+            file.assign(text);
+            ASSERT_EQ(file.size(), expected.size()) << breaks.size() << " " << end;
+            for (std::size_t i = 0; i < file.size(); ++i)
+                ASSERT_EQ(file[i], expected[i]) << breaks.size() << " " << end << ", line " << i;
+        }
+    }
+}
