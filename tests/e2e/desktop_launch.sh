@@ -4,8 +4,9 @@
 # Xvfb, for a new user with an empty home folder: the drill from the menu on the installed
 # catalogue; the trim tool from the menu in Documents/Flexoria, which it makes ready with a
 # listin.txt and a link to the installed catalogue, trimming and saving there; the saved catalogue
-# opened with the drill as a file manager does; and after an upgrade of the installed catalogue,
-# the menu's drill and the folder's link both on the new one.
+# opened with the drill as a file manager does; after an upgrade of the installed catalogue,
+# the menu's drill and the folder's link both on the new one; and a trimmed catalogue saved over
+# the link taking its place, the installed one left as it was.
 # Usage: desktop_launch.sh BUILD_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 
@@ -130,6 +131,17 @@ check "the folder's Verb12Data.txt is the upgraded catalogue" cmp "$folder/Verb1
 start Flexoria '^Flexoria$'
 check "the drill from the menu shows the upgraded catalogue" differ "$(first_verb drill_upgraded)" \
     "$default_verb"
+stop
+# A trimmed catalogue saved as the folder's Verb12Data.txt takes the link's place; the installed
+# catalogue, which the link pointed to, stays as it was.
+cp "$installed" "$work/installed.before"
+start FlexoriaTrim "^$folder\$"
+xdotool mousemove --window "$window" 61 20 click 1
+check "the trim tool asks where to save" answer 'Save As' trim_over_link Verb12Data.txt
+check "the saved catalogue takes the link's place" eventually test ! -L "$folder/Verb12Data.txt"
+check "the folder's catalogue holds the listed verbs" same \
+    "$(lines_of "$folder/Verb12Data.txt")" "$((wanted * 395))"
+check "the installed catalogue stays as it was" cmp "$installed" "$work/installed.before"
 stop
 # The user's own choice stays: a catalogue put in place of the link is not replaced.
 cp "$folder/mine.txt" "$folder/own.txt"

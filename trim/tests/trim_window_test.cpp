@@ -152,6 +152,8 @@ private slots:
     void cancelWritesAndReportsNothing();
     void failedSaveLeavesAnExistingFileUntouched_data();
     void failedSaveLeavesAnExistingFileUntouched();
+    void savingOverALinkReplacesTheLinkOnly_data();
+    void savingOverALinkReplacesTheLinkOnly();
     void standardDialogsSaveAndReport();
 };
 
@@ -404,6 +406,45 @@ void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched() {
     QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
     QVERIFY(!QFileInfo(full).isFile());
+}
+
+void TrimWindowTest::savingOverALinkReplacesTheLinkOnly_data() {
+    QTest::addColumn<QString>("pointsTo");
+    QTest::addColumn<bool>("lockedFolder");
+    QTest::newRow("link to a shared catalogue") << "shared/Verb12Data.txt" << false;
+    QTest::newRow("link into a read-only folder") << "shared/Verb12Data.txt" << true;
+    QTest::newRow("link to nothing") << "shared/gone.txt" << false;
+}
+
+// A user folder links its catalogue to the one every user shares; a trimmed catalogue saved
+// under that name becomes the folder's own file and leaves the shared one as it was.
+void TrimWindowTest::savingOverALinkReplacesTheLinkOnly() {
+    QFETCH(QString, pointsTo);
+    QFETCH(bool, lockedFolder);
+    QVERIFY(QDir().mkdir(path("shared")));
+    writeFile(path("shared/Verb12Data.txt"), "shared catalogue\r\n");
+    QVERIFY(QDir().mkdir(path("user")));
+    QVERIFY(QFile::link(path(pointsTo), path("user/Verb12Data.txt")));
+    if (lockedFolder)
+        QVERIFY(QFile::setPermissions(path("shared"), QFile::ReadOwner | QFile::ExeOwner));
+    auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(path("shared"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    PermissionsEnforced enforced;
+    writeInputs("lesen", withLineEnds(kData, "\r\n"));
+
+    dialogs->savePath = path("user/Verb12Data.txt");
+    clickTrim();
+
+    QCOMPARE(dialogs->errors, QStringList());
+    QVERIFY(!QFileInfo(path("user/Verb12Data.txt")).isSymLink());
+    QCOMPARE(readFile(path("user/Verb12Data.txt")), withLineEnds(R2, "\r\n"));
+    QCOMPARE(readFile(path("shared/Verb12Data.txt")), QByteArray("shared catalogue\r\n"));
+    QCOMPARE(QDir(path("user")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"Verb12Data.txt"});
+    QCOMPARE(QDir(path("shared")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"Verb12Data.txt"});
 }
 
 // The real save dialog and message box, closed by a zero-timer once they are modal.
