@@ -21,9 +21,10 @@ struct StandIn {
 
 const std::vector<StandIn>& standIns() {
     static const std::vector<StandIn> table = {
-        // Slightly narrower than Liberation Sans, as the face is: the help text's lines, broken
-        // to the help memo's width in the face itself, then fit it unwrapped.
-        {"Franklin Gothic Medium", {"Liberation Sans", "DejaVu Sans"}, nullptr, 98},
+        // Narrower than Liberation Sans, as the face is: the lines of both programs' help texts,
+        // broken to their memos' width in the face itself, then fit them unwrapped (the widest,
+        // the trim tool's fourth step, only from 96 % down).
+        {"Franklin Gothic Medium", {"Liberation Sans", "DejaVu Sans"}, nullptr, 96},
         {"Consolas", {"Inconsolata", "Liberation Mono", "DejaVu Sans Mono"}, nullptr, 100},
         // A heavy face: the demi weight, not URW Bookman's light regular.
         {"Cooper Black", {"URW Bookman", "DejaVu Serif"}, "Demi", 100},

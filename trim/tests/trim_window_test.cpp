@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/font_substitutes.h"
 #include "trim_window.h"
 #include "verbdata/format.h"
 
@@ -12,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -125,6 +128,7 @@ private:
 private slots:
     void initTestCase() {
         QApplication::setApplicationDisplayName(QStringLiteral("Flexoria Trim"));
+        flexoria::installFontSubstitutes(); // as the program does before its window
     }
     void init() {
         dir = std::make_unique<QTemporaryDir>();
@@ -235,6 +239,14 @@ void TrimWindowTest::helpPanelCoversTheWindowAndChangesNothingElse() {
     QVERIFY(panel->isVisible());
     QVERIFY(panel->isAncestorOf(window->childAt(helpCentre)));
     QVERIFY(panel->isAncestorOf(window->childAt(control<QWidget>("Button1")->geometry().center())));
+    // The help text's lines were broken to the memo's width: each shows as one line.
+    auto* memo = control<QPlainTextEdit>("ksoOfficeMemo1");
+    QCoreApplication::processEvents(); // the memo takes its width as it is shown
+    QStringList wrapped;
+    for (QTextBlock line = memo->document()->begin(); line.isValid(); line = line.next())
+        if (line.layout()->lineCount() != 1) wrapped << QString::number(line.blockNumber() + 1);
+    QVERIFY2(wrapped.isEmpty(),
+             qPrintable(memo->font().toString() + ": lines " + wrapped.join(", ")));
     QTest::mouseClick(control<QPushButton>("ksoOfficeButton2"), Qt::LeftButton);
     QVERIFY(!panel->isVisible());
     QCOMPARE(window->childAt(helpCentre), help);

@@ -2,6 +2,7 @@
 #include "trim_window.h"
 
 #include "accessibility.h"
+#include "common/font_substitutes.h"
 #include "filter.h"
 #include "verbdata/messages.h"
 
@@ -39,7 +40,7 @@ const char* const kHelpLines[] = {
 };
 
 QFont consolas(int pointSize) {
-    return QFont(QStringLiteral("Consolas"), pointSize);
+    return flexoria::windowsFont(QStringLiteral("Consolas"), pointSize);
 }
 
 template <typename W>
@@ -58,7 +59,7 @@ TrimWindow::TrimWindow(std::unique_ptr<TrimDialogs> dialogs, QWidget* parent)
     // A client area of 455 x 196 makes an outer size of about 463 x 230 with a usual frame.
     resize(455, 196);
     move(403, 337);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(flexoria::windowsFont(QStringLiteral("MS Sans Serif"), 8));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -89,7 +90,7 @@ TrimWindow::TrimWindow(std::unique_ptr<TrimDialogs> dialogs, QWidget* parent)
     Panel1->hide();
 
     ksoOfficeMemo1 = place(new QPlainTextEdit(Panel1), "ksoOfficeMemo1", 20, 16, 417, 146);
-    ksoOfficeMemo1->setFont(QFont(QStringLiteral("Franklin Gothic Medium"), 8));
+    ksoOfficeMemo1->setFont(flexoria::windowsFont(QStringLiteral("Franklin Gothic Medium"), 8));
     ksoOfficeMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ksoOfficeMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QStringList help;
