@@ -245,7 +245,11 @@ std::string catalogueBytes(std::vector<Verb> verbs) {
     std::stable_sort(verbs.begin(), verbs.end(), [&](const Verb& a, const Verb& b) {
         std::string keyA = sortKey(a.listed), keyB = sortKey(b.listed);
         if (keyA != keyB) return keyA < keyB;
-        return withoutSich(a.listed) < withoutSich(b.listed);
+        if (std::string bytesA = withoutSich(a.listed), bytesB = withoutSich(b.listed);
+            bytesA != bytesB)
+            return bytesA < bytesB;
+        // Twins: the plain verb before the reflexive one ("setzen", "sich setzen").
+        return !a.listed.starts_with("sich ") && b.listed.starts_with("sich ");
     });
     std::string text;
     for (const Verb& verb : verbs)

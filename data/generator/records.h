@@ -18,7 +18,8 @@ std::vector<std::string> recordLines(const Verb& verb);
 // ä, ö, ü as a, o, u and ß as ss.
 std::string sortKey(std::string_view listed);
 
-// The whole data file: the verbs sorted, every line ended by CR LF, Windows-1252 bytes.
+// The whole data file: the verbs sorted (ties by byte order, then a plain verb before its
+// reflexive twin), every line ended by CR LF, Windows-1252 bytes.
 std::string catalogueBytes(std::vector<Verb> verbs);
 
 // Converts UTF-8 text to Windows-1252 bytes; throws std::runtime_error on malformed UTF-8 or on

@@ -195,9 +195,9 @@ std::vector<Verb> parseSource(std::string_view text) {
         if (line.empty() || line.starts_with("#")) continue;
         try {
             Entry entry = readLine(line, number);
-            std::string key = entry.verb.listed.starts_with("sich ") ? entry.verb.listed.substr(5)
-                                                                     : entry.verb.listed;
-            if (!listed.insert(key).second) throw LineFault(quoted(key) + " is listed twice");
+            // A plain verb and its reflexive twin ("setzen", "sich setzen") are two verbs.
+            if (!listed.insert(entry.verb.listed).second)
+                throw LineFault(quoted(entry.verb.listed) + " is listed twice");
             if (entry.given) {
                 auto [known, fresh] = partsByCore.emplace(entry.verb.core, *entry.given);
                 if (!fresh && !sameParts(known->second, *entry.given))

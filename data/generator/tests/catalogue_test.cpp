@@ -143,14 +143,29 @@ TEST(Catalogue, BuiltFileHoldsEachVerbOnceInDictionaryOrder) {
     EXPECT_EQ(built().order.size(), catalogue().size());
     EXPECT_EQ(built().records.size(), built().order.size());
     const std::pair<const char*, const char*> before[] = {
-        {"arbeiten", "sich ärgern"}, {"sich ärgern", "atmen"},
-        {"Rad fahren", "radeln"},    {"zahlen", "zählen"},
-        {"gründen", "grüßen"},       {"regieren", "regnen"},
-        {"stattfinden", "staunen"},  {"sich vorstellen", "vorziehen"},
+        {"arbeiten", "sich ärgern"},
+        {"sich ärgern", "atmen"},
+        {"Rad fahren", "radeln"},
+        {"zahlen", "zählen"},
+        {"gründen", "grüßen"},
+        {"regieren", "regnen"},
+        {"stattfinden", "staunen"},
+        {"sich vorstellen", "vorziehen"},
+        // twins: the plain verb first, the reflexive one right after it
+        {"setzen", "sich setzen"},
+        {"anmelden", "sich anmelden"},
+        {"verlassen", "sich verlassen"},
+        {"waschen", "sich waschen"},
     };
     for (const auto& [first, second] : before) {
         EXPECT_LT(position(first), position(second)) << first << " before " << second;
         EXPECT_LT(position(second), built().order.size()) << second;
+    }
+    for (std::size_t i = 0; i < built().order.size(); ++i) {
+        const std::string& verb = built().order[i];
+        if (!verb.starts_with("sich ") || position(verb.substr(5)) == built().order.size())
+            continue;
+        EXPECT_EQ(position(verb.substr(5)) + 1, i) << verb << " right after its plain twin";
     }
 }
 
@@ -214,6 +229,29 @@ TEST(Catalogue, BuiltFileHasTheChosenForms) {
                     {"stattfinden", 0, 16, "statt"},
                     {"stattfinden", 3, 12, "stattgefunden"},
                     {"stattfinden", 14, 36, ""},
+                    // twins: each its own verb; verbs that are reflexive in standard German
+                    {"setzen", 0, 5, "setze"},
+                    {"sich setzen", 0, 5, "setze"},
+                    {"sich setzen", 0, 9, "mich"},
+                    {"sich setzen", 14, 33, "setz dich"},
+                    {"sich fühlen", 0, 10, "dich"},
+                    {"sich anmelden", 0, 13, "an"},
+                    {"sich anmelden", 3, 9, "angemeldet"},
+                    {"sich verlassen", 3, 5, "mich"},
+                    {"sich verlassen", 3, 9, "verlassen"},
+                    {"sich treffen", 1, 21, "trafen"},
+                    {"sich einloggen", 0, 9, "mich"},
+                    {"sich einloggen", 14, 33, "logg dich ein"},
+                    {"sich ausloggen", 3, 6, "dich"},
+                    {"sich lohnen", 0, 8, "lohnt"},
+                    {"sich lohnen", 0, 12, "sich"},
+                    {"sich lohnen", 0, 24, "lohnen"},
+                    {"sich lohnen", 0, 5, ""},
+                    {"sich lohnen", 14, 33, ""},
+                    {"sich handeln", 0, 8, "handelt"},
+                    {"sich handeln", 0, 24, ""},
+                    {"ausziehen", 3, 1, "bin"},
+                    {"sich ausziehen", 3, 1, "habe"},
                     // the new base verbs
                     {"schelten", 0, 8, "schilt"},
                     {"schelten", 14, 33, "schilt"},

@@ -228,6 +228,29 @@ arbeiten       | nons | haben |     | to work    |
     EXPECT_EQ(breaks, lines.size());
 }
 
+// Twins stand side by side, the plain verb first, in whichever order the list gives them; the
+// lookup and the trim tool rely on it.
+TEST(Records, PlainVerbComesBeforeItsReflexiveTwin) {
+    std::string bytes = catalogueBytes(parseSource(R"(
+sich setzen    | refl | haben | acc | to sit down       |
+setzen         | nons | haben |     | to put            |
+sich treffen   | refl | haben | acc | to meet (up)      | trifft, traf, getroffen
+treffen        | nons | haben |     | to hit            |
+sich an+melden | refl | haben | acc | to sign up        |
+an+melden      | sepa | haben |     | to register (sb)  |
+sich ärgern    | refl | haben | acc | to be annoyed     |
+ärgern         | nons | haben |     | to annoy          |
+)"));
+    std::vector<std::string_view> lines = verbdata::splitLines(bytes);
+    ASSERT_EQ(lines.size(), 8u * 395u);
+    std::vector<std::string_view> order;
+    for (std::size_t k = 0; k < 8; ++k)
+        order.push_back(verbdata::lineValue(lines[k * 395]));
+    EXPECT_EQ(order, (std::vector<std::string_view>{"anmelden", "sich anmelden", "\xE4rgern",
+                                                    "sich \xE4rgern", "setzen", "sich setzen",
+                                                    "treffen", "sich treffen"}));
+}
+
 TEST(Records, Windows1252Conversion) {
     EXPECT_EQ(toWindows1252("Grüße, Bär, Öl"), "Gr\xFC\xDF"
                                                "e, B\xE4r, \xD6l");

@@ -134,8 +134,9 @@ TEST(Source, FaultsNameTheirLineAndReason) {
     const Case cases[] = {
         {"lernen | nons | haben | | to learn\nlernen | nons | haben | | to learn again", 2,
          "\"lernen\" is listed twice"},
-        {"waschen | nons | haben | | to wash\nsich waschen | refl | haben | acc | to wash", 2,
-         "\"waschen\" is listed twice"},
+        {"sich setzen | refl | haben | acc | to sit down\n"
+         "sich setzen | refl | haben | acc | to settle",
+         2, "\"sich setzen\" is listed twice"},
         {"an+rufen | nons | haben | | to phone", 1,
          "the kind \"nons\" does not fit \"an+rufen\", which is sepa"},
         {"lernen | verb | haben | | to learn", 1, "the kind \"verb\" does not fit"},
@@ -173,6 +174,25 @@ TEST(Source, FaultsNameTheirLineAndReason) {
             EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
         }
     }
+}
+
+// A plain verb and its reflexive twin are two verbs of the list, each with its own columns.
+TEST(Source, PlainAndReflexiveTwinsAreBothListed) {
+    const std::vector<Verb> verbs = parseSource(R"(
+sich setzen   | refl | haben | acc | to sit down
+setzen        | nons | haben |     | to put, to place
+fühlen        | nons | haben |     | to feel (something)
+sich fühlen   | refl | haben | acc | to feel (well, ill)
+an+melden     | sepa | haben |     | to register (someone)
+sich an+melden | refl | haben | acc | to sign up
+)");
+    ASSERT_EQ(verbs.size(), 6u);
+    EXPECT_EQ(find(verbs, "setzen").kind, RecordKind::Nons);
+    EXPECT_EQ(find(verbs, "sich setzen").kind, RecordKind::Refl);
+    EXPECT_EQ(find(verbs, "sich setzen").meaning, "to sit down");
+    EXPECT_EQ(find(verbs, "sich fühlen").pronoun, PronounCase::Accusative);
+    EXPECT_EQ(find(verbs, "anmelden").particle, "an");
+    EXPECT_EQ(find(verbs, "sich anmelden").particle, "an");
 }
 
 // The persons column: lines with five or six columns have all persons, as before it existed.
