@@ -106,6 +106,24 @@ std::set<std::string> englishVerbs(const std::string& meaning) {
     return verbs;
 }
 
+// The senses a meaning names: its parts between top-level commas, in lower case
+// ("to sit down (on, next to), to settle (of dust)": two senses).
+std::set<std::string> senses(const std::string& meaning) {
+    std::set<std::string> result;
+    std::string sense;
+    int depth = 0;
+    for (char c : meaning + ",") {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (c == ',' && depth == 0) {
+            result.emplace(verbdata::trimmed(sense));
+            sense.clear();
+        } else {
+            sense += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 TEST(Catalogue, CoversWhatTheDefaultCatalogueMust) {
@@ -296,5 +314,16 @@ TEST(Catalogue, NoMeaningGivesAwayAForm) {
                 EXPECT_TRUE(word.size() < 3 || !meaning.count(word))
                     << verb.listed << ": \"" << verb.meaning << "\" holds \"" << word << "\"";
         }
+    }
+}
+
+// A learner must know which verb is asked: no two meanings name the same senses, in whatever
+// order ("to limit, to restrict" and "to restrict, to limit" would).
+TEST(Catalogue, NoTwoMeaningsNameTheSameSenses) {
+    std::map<std::set<std::string>, std::string> seen;
+    for (const Verb& verb : catalogue()) {
+        auto [first, fresh] = seen.emplace(senses(verb.meaning), verb.listed);
+        EXPECT_TRUE(fresh) << verb.listed << " \"" << verb.meaning << "\" names the senses of "
+                           << first->second;
     }
 }
