@@ -101,13 +101,6 @@ const decisions = [
         matches: (d) => d.verb === 'schaffen' && /^sch(u|ü)f/.test(d.theirs),
     },
     {
-        title: 'Present er form of speien',
-        decision: 'the catalogue gives er speit.',
-        reason: 'the third person singular ends in -t (er schreit, er speit); the dictionary\'s ' +
-            '"er speist" repeats the du form.',
-        matches: (d) => d.verb === 'speien' && d.where === 'er' && d.theirs === 'speist',
-    },
-    {
         title: 'Dated strong forms of backen and melken',
         decision: 'the catalogue gives backte, backte (Konjunktiv II), melkte, melkt, melk.',
         reason: 'current usage conjugates backen and melken weakly outside the participle ' +

@@ -147,10 +147,10 @@ TEST(Catalogue, CoversWhatTheDefaultCatalogueMust) {
           "Bescheid wissen", "verloren gehen"})
         EXPECT_TRUE(listed(verb)) << verb;
     for (const char* verb :
-         {"geschehen",   "gelingen", "misslingen", "schelten", "weben",         "speien",
-          "dauern",      "regnen",   "schneien",   "baden",    "buchstabieren", "stattfinden",
-          "besichtigen", "beenden",  "kündigen",   "drohen",   "gründen",       "betreffen",
-          "betragen",    "bedauern", "ähneln",     "fördern",  "füttern",       "donnern",
+         {"geschehen",   "gelingen", "misslingen", "weben",   "untergehen",    "unterbringen",
+          "dauern",      "regnen",   "schneien",   "baden",   "buchstabieren", "stattfinden",
+          "besichtigen", "beenden",  "kündigen",   "drohen",  "gründen",       "betreffen",
+          "betragen",    "bedauern", "ähneln",     "fördern", "füttern",       "donnern",
           "blitzen",     "hageln",   "nieseln"})
         EXPECT_TRUE(listed(verb)) << verb;
 }
@@ -287,10 +287,23 @@ TEST(Catalogue, BuiltFileHasTheChosenForms) {
                     {"sich ereignen", 1, 24, "ereigneten"},
                     {"sich ereignen", 1, 21, ""},
                     {"auftauen", 3, 1, "habe"},
+                    // separable unter- and über- verbs
+                    {"untergehen", 3, 9, "untergegangen"},
+                    {"untergehen", 3, 1, "bin"},
+                    {"unterbringen", 1, 5, "brachte"},
+                    {"unterbringen", 1, 13, "unter"},
+                    {"unterbringen", 3, 9, "untergebracht"},
+                    {"überkochen", 3, 12, "übergekocht"},
+                    {"überkochen", 3, 9, ""},
+                    {"widerspiegeln", 3, 9, "widergespiegelt"},
+                    {"leidtun", 0, 8, "tut"},
+                    {"leidtun", 0, 16, "leid"},
+                    {"leidtun", 3, 12, "leidgetan"},
+                    {"recyceln", 0, 5, "recycle"},
+                    {"recyceln", 3, 9, "recycelt"},
+                    {"feststecken", 1, 5, "steckte"},
                     // the new base verbs
-                    {"schelten", 0, 8, "schilt"},
-                    {"schelten", 14, 33, "schilt"},
-                    {"speien", 1, 5, "spie"},
+
                     {"weben", 3, 9, "gewebt"},
                 });
 }
