@@ -24,6 +24,7 @@ const composer = require('german-verbs');
 const { decisions, homographs } = require('./decisions');
 const { readRecords, box, SIMPLE, COMPOUND, UNCHECKED, PERSONS } = require('./records');
 const { readAlternatives } = require('./alternatives');
+const { readList, checkAuxiliaryAndCase } = require('./handchecked');
 const { makeVerdicts } = require('./verdicts');
 
 const VARIANTS = ['old spelling', 'optional -e', 'second form', 'particle\'s place'];
@@ -194,7 +195,41 @@ function checkCatalogue(records, alternativesOf) {
     }
 }
 
-module.exports = { checkCatalogue, tally, byKind, differences, placed, missing, notInUse, unrecorded, VARIANTS, VERDICTS };
+// Every person form of the catalogue that could be compared: the six persons (the formal Sie
+// repeats sie) of every tense but the imperative, the past participle, and the du and ihr
+// imperatives; forms of persons a verb is not used in are empty and not counted.
+function formsOf(record) {
+    const counts = new Map();
+    const add = (tense, n) => counts.set(tense, (counts.get(tense) || 0) + n);
+    for (let tense = 0; tense < 14; ++tense) {
+        const sheet = record.sheets[tense];
+        const filled = PERSONS.filter((p) => [1, 2, 3, 4].some((c) => sheet[box(c, p.row, p.right)])).length;
+        add(tense, filled);
+    }
+    add('participle', 1);
+    add(14, [33, 34].filter((b) => record.sheets[14][b]).length);
+    return counts;
+}
+
+// How many of the catalogue's person forms were compared, and why the others were not.
+function coverage(records, checkedForms) {
+    const result = { forms: 0, compared: checkedForms, notInDictionary: 0, homograph: 0, uncheckedTenses: 0 };
+    const uncheckedTenses = [9, 12, 13];
+    for (const record of records) {
+        const key = record.listed.replace(/^sich /, '').split(' ').pop();
+        for (const [tense, n] of formsOf(record)) {
+            result.forms += n;
+            if (!dict[key]) result.notInDictionary += n;
+            else if (homographs.some((h) => h.verbs.includes(record.listed))) result.homograph += n;
+            else if (uncheckedTenses.includes(tense)) result.uncheckedTenses += n;
+        }
+    }
+    result.otherwise = result.forms - result.compared - result.notInDictionary - result.homograph -
+        result.uncheckedTenses;
+    return result;
+}
+
+module.exports = { checkCatalogue, coverage, tally, byKind, differences, placed, missing, notInUse, unrecorded, VARIANTS, VERDICTS };
 
 function main() {
     const [dataFile, sourceFile, auditFile, wordList = '/usr/share/dict/ngerman'] = process.argv.slice(2);
@@ -209,13 +244,18 @@ function main() {
     ({ verdictOf, classify } = makeVerdicts(dict, new Set(fs.readFileSync(wordList, 'utf8').split('\n'))));
     const records = readRecords(dataFile);
     checkCatalogue(records, readAlternatives(sourceFile));
+    const handChecked = checkAuxiliaryAndCase(records, readList(`${__dirname}/sein-verbs.txt`),
+                                              readList(`${__dirname}/dative-reflexives.txt`));
+    const checkedForms = [...tally.values()].reduce((n, t) => n + t.checked, 0);
     const { writeReport } = require('./report');
-    const unexplained = writeReport(auditFile, records, { tally, byKind, differences, placed, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS });
+    const unexplained = writeReport(auditFile, records, { tally, byKind, differences, placed, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS, handChecked, coverage: coverage(records, checkedForms) });
     console.log(`${records.length} verbs, ${differences.length} differences, ` +
-                `${unexplained.length} not explained, ${missing.length} not in the dictionary`);
+                `${unexplained.length} not explained, ${missing.length} not in the dictionary, ` +
+                `${handChecked.faults.length} disagreements with the hand-checked lists`);
     for (const d of unexplained)
         console.log(`  ${d.verb} | ${d.title} | ${d.where} | ${d.ours} | ${d.theirs}${d.cause ? ` | ${d.cause}` : ''}`);
-    process.exit(unexplained.length > 0 ? 1 : 0);
+    for (const fault of handChecked.faults) console.log(`  ${fault}`);
+    process.exit(unexplained.length > 0 || handChecked.faults.length > 0 ? 1 : 0);
 }
 
 if (require.main === module) main();

@@ -15,6 +15,19 @@ const withVerbWord = (form, change) => {
     return [change(verb), ...rest].join(' ');
 };
 
+// Decisions name the forms they cover, so that a later fault in another form of the same verb
+// or tense is reported instead of absorbed: rows of verb, tense, person, catalogue's form and
+// dictionary's form.
+const PERSON_NAMES = ['ich', 'du', 'er', 'wir', 'ihr', 'sie'];
+// The six rows of one tense: the catalogue's forms and the dictionary's, ich to sie.
+const paradigmRows = (verb, tense, ours, theirs) =>
+    PERSON_NAMES.map((where, i) => [verb, tense, where, ours[i], theirs[i]]);
+// The six forms of a weak preterite or Konjunktiv II from its ich form (backte).
+const weakForms = (ich) => [ich, `${ich}st`, ich, `${ich}n`, `${ich}t`, `${ich}n`];
+const exactly = (rows) => (d) => rows.some(([verb, tense, where, ours, theirs]) =>
+    d.verb === verb && d.title.split(' (')[0] === tense && d.where === where &&
+    d.ours === ours && d.theirs === theirs);
+
 const homographs = [
     {
         verbs: ['hängen', 'abhängen', 'zusammenhängen'],
@@ -39,6 +52,13 @@ const homographs = [
             'erschrocken); the dictionary mixes it with the weak transitive "to frighten" ' +
             '(erschreckte, erschreckt).',
     },
+    {
+        verbs: ['übergehen', 'überlaufen'],
+        reason: 'the catalogue has the separable verbs (ging über "moved on", ist übergegangen; ' +
+            'lief über "overflowed", ist übergelaufen); the dictionary has only the inseparable ' +
+            'übergehen "to pass over, to ignore" (übergangen) and überlaufen "to overrun" ' +
+            '(überlaufen).',
+    },
 ];
 
 const decisions = [
@@ -59,6 +79,7 @@ const decisions = [
             'tatest); the dictionary gives the contracted forms (du last, du saßt, du tatst), which ' +
             'are colloquial.',
         matches: (d) => tenseIs(d, 'Präteritum') && d.where === 'du' &&
+            /(s|ß|z|x|t|d)est$/.test(joined(d.ours)) &&
             ['st', 't'].some((ending) => joined(d.ours).replace(/est$/, ending) === joined(d.theirs)),
     },
     {
@@ -76,21 +97,22 @@ const decisions = [
             'würfe zurück.',
         reason: 'the Konjunktiv II of these verbs is formed with ü; forms with ä (stärbe, wärfe, ' +
             'wärbe) are not standard.',
-        matches: (d) => tenseIs(d, 'Konjunktiv II') && withVerbWord(d.ours, (verb) => verb.replace(/ü/g, 'ä')) === modern(d.theirs),
+        matches: (d) => tenseIs(d, 'Konjunktiv II') && /(sterben|derben|werben|werfen)$/.test(d.verb) &&
+            withVerbWord(d.ours, (verb) => verb.replace(/ü/g, 'ä')) === modern(d.theirs),
     },
     {
         title: 'Konjunktiv II of gedenken',
         decision: 'the catalogue gives gedächte.',
         reason: 'like denken (dächte), gedenken forms its Konjunktiv II with umlaut; the ' +
             'dictionary gives the indicative preterite gedachte.',
-        matches: (d) => tenseIs(d, 'Konjunktiv II') && d.verb === 'gedenken',
+        matches: exactly(paradigmRows('gedenken', 'Konjunktiv II', weakForms('gedächte'), weakForms('gedachte'))),
     },
     {
         title: 'Present of backen',
         decision: 'the catalogue gives du bäckst, er bäckt.',
         reason: 'dictionaries give the forms with umlaut first (du bäckst/backst, er bäckt/backt) ' +
             'and course books teach bäckt; the dictionary gives only backst, backt.',
-        matches: (d) => d.verb === 'backen' && tenseIs(d, 'Präsens'),
+        matches: exactly([['backen', 'Präsens', 'du', 'bäckst', 'backst'], ['backen', 'Präsens', 'er', 'bäckt', 'backt']]),
     },
     {
         title: 'schaffen in the sense "to manage"',
@@ -98,28 +120,41 @@ const decisions = [
         reason: 'the catalogue has the weak schaffen "to manage, to get done", which a learner ' +
             'meets first ("du schaffst das"); the dictionary gives the preterite of the strong ' +
             'schaffen "to create" (schuf), which the catalogue lists as erschaffen.',
-        matches: (d) => d.verb === 'schaffen' && /^sch(u|ü)f/.test(d.theirs),
+        matches: exactly([
+            ...paradigmRows('schaffen', 'Präteritum', weakForms('schaffte'), ['schuf', 'schufst', 'schuf', 'schufen', 'schuft', 'schufen']),
+            ...paradigmRows('schaffen', 'Konjunktiv II', weakForms('schaffte'), ['schüfe', 'schüfest', 'schüfe', 'schüfen', 'schüfet', 'schüfen']),
+        ]),
     },
     {
         title: 'Dated strong forms of backen and melken',
         decision: 'the catalogue gives backte, backte (Konjunktiv II), melkte, melkt, melk.',
         reason: 'current usage conjugates backen and melken weakly outside the participle ' +
             '(backte, gebacken; melkte, gemolken); buk, büke, molk, mölke, milkt are dated.',
-        matches: (d) => verbIn(d, ['backen', 'melken']),
+        matches: exactly([
+            ...paradigmRows('backen', 'Präteritum', weakForms('backte'), ['buk', 'bukst', 'buk', 'buken', 'bukt', 'buken']),
+            ...paradigmRows('backen', 'Konjunktiv II', weakForms('backte'), ['büke', 'bükst', 'büke', 'büken', 'bükt', 'büken']),
+            ['melken', 'Präsens', 'du', 'melkst', 'milkst'], ['melken', 'Präsens', 'er', 'melkt', 'milkt'],
+            ...paradigmRows('melken', 'Präteritum', weakForms('melkte'), ['molk', 'molkst', 'molk', 'molken', 'molkt', 'molken']),
+            ...paradigmRows('melken', 'Konjunktiv II', weakForms('melkte'), ['mölke', 'mölkest', 'mölke', 'mölken', 'mölket', 'mölken']),
+            ['melken', 'Imperativ du', 'du', 'melk', 'milk'],
+        ]),
     },
     {
         title: 'Staub saugen',
         decision: 'the catalogue gives saugte Staub, Staub gesaugt.',
         reason: 'saugen in the sense of vacuuming is weak; the dictionary gives the strong forms ' +
             'of saugen "to suck" (sog, söge).',
-        matches: (d) => d.verb === 'Staub saugen',
+        matches: exactly([
+            ...paradigmRows('Staub saugen', 'Präteritum', weakForms('saugte'), ['sog', 'sogst', 'sog', 'sogen', 'sogt', 'sogen']),
+            ...paradigmRows('Staub saugen', 'Konjunktiv II', weakForms('saugte'), ['söge', 'sögest', 'söge', 'sögen', 'söget', 'sögen']),
+        ]),
     },
     {
         title: 'Konjunktiv I plural of tun',
         decision: 'the catalogue gives wir tuen, sie tuen.',
         reason: 'the Konjunktiv I adds -en to the stem tu- (wir tuen, ihr tuet), as the dictionary ' +
             'itself does for ihr; tun is the indicative.',
-        matches: (d) => d.verb === 'tun' && tenseIs(d, 'Konjunktiv I'),
+        matches: exactly([['tun', 'Konjunktiv I', 'wir', 'tuen', 'tun'], ['tun', 'Konjunktiv I', 'sie', 'tuen', 'tun']]),
     },
     {
         title: 'Konjunktiv I of bügeln and googeln',
@@ -146,8 +181,12 @@ const decisions = [
         reason: 'verbs that change e to i in the du form keep the change and take no -e in the ' +
             'imperative (birst, gilt, übertriff, like lies, nimm, triff); stems in -t take the -e ' +
             '(schreite, like arbeite, reite). The dictionary\'s "verfich" drops the stem\'s t.',
-        matches: (d) => tenseIs(d, 'Imperativ du') &&
-            verbIn(d, ['bersten', 'gelten', 'vergelten', 'übertreffen', 'übertreten', 'verfechten', 'schreiten']),
+        matches: exactly([
+            ['bersten', 'Imperativ du', 'du', 'birst', 'berste'], ['gelten', 'Imperativ du', 'du', 'gilt', 'gelte'],
+            ['vergelten', 'Imperativ du', 'du', 'vergilt', 'vergelte'], ['übertreffen', 'Imperativ du', 'du', 'übertriff', 'übertreffe'],
+            ['übertreten', 'Imperativ du', 'du', 'übertritt', 'übertrete'], ['verfechten', 'Imperativ du', 'du', 'verficht', 'verfich'],
+            ['schreiten', 'Imperativ du', 'du', 'schreite', 'schreit'],
+        ]),
     },
     {
         title: 'sich anziehen with the accusative',
@@ -243,16 +282,30 @@ const decisions = [
              joined(d.ours).replace(/et$/, 't') === d.theirs),
     },
     {
+        title: 'ich forms of recyceln',
+        decision: 'the catalogue gives ich recycle, recycle!',
+        reason: 'like every -eln verb (ich sammle, ich handle, sammle!) recyceln drops the e of ' +
+            '-el before the ending -e; the dictionary keeps it (recycele), which is the rarer ' +
+            'form.',
+        matches: exactly([
+            ['recyceln', 'Präsens', 'ich', 'recycle', 'recycele'],
+            ['recyceln', 'Konjunktiv I', 'ich', 'recycle', 'recycele'],
+            ['recyceln', 'Konjunktiv I', 'er', 'recycle', 'recycele'],
+            ['recyceln', 'Imperativ du', 'du', 'recycle', 'recycele'],
+        ]),
+    },
+    {
         title: 'Faults of the dictionary',
         decision: 'the catalogue keeps its forms.',
         reason: 'the dictionary\'s forms here are not German forms of the verb: Konjunktiv I "sie ' +
             'dürfet" (the ihr ending on the plural), imperative "anwendt" for "wendet an", preterite ' +
             '"verzeihtest" (a weak form of the strong verzeihen), Konjunktiv II "gewönnst, gewönnt" ' +
             '(the -e- of the Konjunktiv II dropped).',
-        matches: (d) => (d.verb === 'dürfen' && tenseIs(d, 'Konjunktiv I')) ||
-            (d.verb === 'anwenden' && tenseIs(d, 'Imperativ')) ||
-            (d.verb === 'verzeihen' && tenseIs(d, 'Präteritum')) ||
-            (d.verb === 'gewinnen' && tenseIs(d, 'Konjunktiv II')),
+        matches: exactly([
+            ['dürfen', 'Konjunktiv I', 'sie', 'dürfen', 'dürfet'], ['anwenden', 'Imperativ ihr', 'ihr', 'wendet an', 'anwendt'],
+            ['verzeihen', 'Präteritum', 'du', 'verziehst', 'verzeihtest'], ['verzeihen', 'Präteritum', 'ihr', 'verzieht', 'verzeihtet'],
+            ['gewinnen', 'Konjunktiv II', 'du', 'gewönnest', 'gewönnst'], ['gewinnen', 'Konjunktiv II', 'ihr', 'gewönnet', 'gewönnt'],
+        ]),
     },
 ];
 

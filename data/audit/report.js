@@ -32,7 +32,7 @@ function verbTable(out, list) {
 }
 
 function writeReport(path, records, audit) {
-    const { tally, byKind, differences, placed, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS } = audit;
+    const { tally, byKind, differences, placed, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS, handChecked, coverage } = audit;
     const lines = [];
     const out = (text = '') => lines.push(text);
     const byVerbTable = (list) => verbTable(out, list);
@@ -73,23 +73,34 @@ function writeReport(path, records, audit) {
     for (const h of homographs) out(`- ${h.verbs.join(', ')}: ${h.reason}`);
     out();
 
-    const all = sum([...simpleTitles, ...compoundTitles].map(of));
     const simple = sum(simpleTitles.map(of));
     const compound = sum(compoundTitles.map(of));
+    const figures = (t) => `${t.checked} forms compared; identical ${t.identical} (${pct(t.identical, t.checked)}); ` +
+        'accepted variants: ' + VARIANTS.map((v) => `${v} ${t[v]}`).join(', ') +
+        `; identical plus variants ${t.identical + variants(t)} (${pct(t.identical + variants(t), t.checked)}); ` +
+        `real differences ${t.difference} (${pct(t.difference, t.checked)}), each listed below with its decision.`;
     out('## Headline');
     out();
-    out(`${all.checked} forms compared. Identical to the source: ${all.identical} ` +
-        `(${pct(all.identical, all.checked)}). Accepted variants: ` +
-        VARIANTS.map((v) => `${v} ${all[v]}`).join(', ') +
-        ` (${pct(variants(all), all.checked)}). Identical plus accepted variants: ` +
-        `${all.identical + variants(all)} (${pct(all.identical + variants(all), all.checked)}). ` +
-        `Real differences: ${all.difference} (${pct(all.difference, all.checked)}), each listed below ` +
-        'with its decision.');
+    out(`**Simple tenses, past participles and imperatives**: ${figures(simple)} These are the forms the ` +
+        'dictionary gives itself, each compared on its own.');
     out();
-    for (const [name, t] of [['Simple tenses, past participles and imperatives', simple], ['Compound tenses', compound]])
-        out(`- ${name}: ${t.checked} forms; identical ${t.identical} (${pct(t.identical, t.checked)}); ` +
-            VARIANTS.map((v) => `${v} ${t[v]}`).join(', ') +
-            `; identical plus variants ${pct(t.identical + variants(t), t.checked)}; real differences ${t.difference}.`);
+    out(`**Compound tenses**, on their own: ${figures(compound)} A compound form repeats an auxiliary and ` +
+        'the participle or infinitive compared above, and the dictionary records the auxiliary of few ' +
+        'verbs, so that for most verbs a form with haben and one with sein both count as identical: ' +
+        'these figures check the auxiliary\'s forms and the word order, not the choice of auxiliary, ' +
+        'which the hand-checked list below checks.');
+    out();
+    const c = coverage;
+    out(`**Coverage**: the catalogue has ${c.forms} person forms (the ich, du, er/sie/es, wir, ihr and sie ` +
+        'forms of the 14 tenses, one past participle per verb and the du and ihr imperatives; the ' +
+        'formal Sie repeats sie and the persons a verb is not used in are empty, so neither is ' +
+        `counted). ${c.compared} of them (${pct(c.compared, c.forms)}) were compared. Not compared: ` +
+        `${c.notInDictionary} forms (${pct(c.notInDictionary, c.forms)}) of the ${missing.length} verbs the ` +
+        `dictionary lacks (listed above); ${c.homograph} forms of the homographs (above); ` +
+        `${c.uncheckedTenses} forms (${pct(c.uncheckedTenses, c.forms)}) of the three tenses the source ` +
+        `does not build (${UNCHECKED.join(', ')}); and ${c.otherwise} forms for which the dictionary ` +
+        'gives no form in that slot, almost all of them du and ihr imperatives, which it lacks for ' +
+        'many verbs.');
     out();
     out('The dictionary leaves the particle of many separable verbs joined to the verb, so the share of ' +
         'forms counted as the particle\'s place depends on the mix of verbs. Per kind of verb:');
@@ -120,15 +131,30 @@ function writeReport(path, records, audit) {
     out();
     out('The package records sein only for the verbs that always take it, and the reflexive case of ' +
         'a few verbs. The compound forms of the verbs below, with sein or with a dative pronoun, are ' +
-        'compared apart from that choice, which the source neither confirms nor contradicts. Each ' +
-        'choice follows from the sense the meaning names: sein for an intransitive verb of motion ' +
-        'from place to place or of a change of state, a dative pronoun where the verb has an ' +
-        'accusative object besides it (sich etwas merken).');
+        'compared apart from that choice, which the source neither confirms nor contradicts; the ' +
+        'hand-checked lists of the next section check it.');
     out();
     for (const [name, verbs] of [['sein', unrecorded.auxiliary], ['dative pronoun', unrecorded.pronounCase]]) {
         out(`- **${name}** (${verbs.size} verbs): ` +
             [...verbs].map((verb) => `${verb} "${meaningOf.get(verb)}"`).join(', ') + '.');
     }
+    out();
+    out('## Auxiliary and reflexive case, against the hand-checked lists');
+    out();
+    out('The dictionary is silent on the auxiliary of most verbs and on the case of most reflexive ' +
+        'pronouns, so the audit compares them with two lists kept by hand apart from the verb list: ' +
+        '`data/audit/sein-verbs.txt`, the verbs that take sein, and `data/audit/dative-reflexives.txt`, ' +
+        'the reflexive verbs with a dative pronoun. Each verb was checked in the sense its meaning ' +
+        'names; any verb that the catalogue conjugates otherwise, or that a list names and the ' +
+        'catalogue lacks, fails the audit.');
+    out();
+    out(`- Auxiliary (the er form of the perfect): ${handChecked.auxiliary} verbs compared, ` +
+        `${handChecked.sein} with sein; disagreements: ${handChecked.faults.filter((f) => f.includes('sein verbs') || f.includes('auxiliary')).length}.`);
+    out(`- Reflexive case (the ich pronoun of the present): ${handChecked.pronounCase} reflexive verbs compared, ` +
+        `${handChecked.dative} with a dative pronoun; disagreements: ${handChecked.faults.filter((f) => f.includes('pronoun')).length}. ` +
+        `${handChecked.caseNotShown.length} reflexive verbs are used without ich and show only "sich", ` +
+        `which is the same in both cases: ${handChecked.caseNotShown.join(', ')}.`);
+    for (const fault of handChecked.faults) out(`- Disagreement: ${fault}`);
     out();
     out('## The particle\'s place');
     out();

@@ -63,14 +63,16 @@ function makeVerdicts(dict, reformed) {
         });
     }
 
-    // The letters agree but for the particle's place (and the du imperative's optional -e), and
-    // the dictionary's participle confirms the catalogue's split or its unsplit prefix.
-    function particlePlaceOnly(ours, theirs, entry) {
+    // The letters agree but for the particle's place (and, in the du imperative alone, its
+    // optional -e: "stell fest" against "feststelle" is no present or Konjunktiv I form), and the
+    // dictionary's participle confirms the catalogue's split or its unsplit prefix.
+    function particlePlaceOnly(ours, theirs, slot, entry) {
         const letters = (form) => form.split(' ').reverse().join('');
         const oursWords = ours.split(' ');
         const theirsWords = theirs.split(' ');
-        const same = [0, 1].some((e) => letters(ours) + (e ? 'e' : '') === letters(theirs) ||
-            isNewSpelling(letters(ours) + (e ? 'e' : ''), letters(theirs), entry));
+        const endings = slot === 'IMP S' ? ['', 'e'] : [''];
+        const same = endings.some((e) => letters(ours) + e === letters(theirs) ||
+            isNewSpelling(letters(ours) + e, letters(theirs), entry));
         if (!same) return false;
         if (oursWords.length > 1 && participleShows(entry, oursWords[oursWords.length - 1], true))
             return true;
@@ -90,7 +92,7 @@ function makeVerdicts(dict, reformed) {
     // The verdict on a form: any of the above but "second form".
     function classify(ours, theirs, slot, entry) {
         const verdict = verdictOf(ours, theirs, slot, entry);
-        return verdict === 'difference' && particlePlaceOnly(ours, theirs, entry) ? 'particle\'s place' : verdict;
+        return verdict === 'difference' && particlePlaceOnly(ours, theirs, slot, entry) ? 'particle\'s place' : verdict;
     }
 
     return { verdictOf, classify };
