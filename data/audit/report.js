@@ -144,9 +144,11 @@ function writeReport(path, records, audit) {
     out('The dictionary is silent on the auxiliary of most verbs and on the case of most reflexive ' +
         'pronouns, so the audit compares them with two lists kept by hand apart from the verb list: ' +
         '`data/audit/sein-verbs.txt`, the verbs that take sein, and `data/audit/dative-reflexives.txt`, ' +
-        'the reflexive verbs with a dative pronoun. Each verb was checked in the sense its meaning ' +
-        'names; any verb that the catalogue conjugates otherwise, or that a list names and the ' +
-        'catalogue lacks, fails the audit.');
+        'the reflexive verbs with a dative pronoun. They were drawn up for the third edition from ' +
+        'the verbs of the list, each checked by hand in the sense its meaning names, so they are ' +
+        'a second reading, not an independent source: they catch a later change to the verb list ' +
+        'that nobody checked. Any verb that the catalogue conjugates otherwise, or that a list ' +
+        'names and the catalogue lacks, fails the audit.');
     out();
     out(`- Auxiliary (the er form of the perfect): ${handChecked.auxiliary} verbs compared, ` +
         `${handChecked.sein} with sein; disagreements: ${handChecked.faults.filter((f) => f.includes('sein verbs') || f.includes('auxiliary')).length}.`);
