@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped catalogue and the lookup: typing any listed infinitive (a reflexive one without
 // "sich") into the Alpha box selects exactly its own entry, with the German collation the window
-// uses.
+// uses. A reflexive twin ("sich setzen" after "setzen") is the one exception: its key is its plain
+// twin's, and the lookup lands on the plain verb just before it.
 //
 //   shipped_lookup_test PATH/TO/Verb12Data.txt
 #include "catalogue/catalogue.h"
@@ -47,7 +48,10 @@ TEST(ShippedCatalogue, EveryInfinitiveTypedSelectsItsOwnEntry) {
         // From an unrelated selection, so that a lookup that finds nothing cannot pass.
         int selected = i == 0 ? 1 : 0;
         int landed = drill::lookupPosition(entries, typed, selected, std::cref(order));
-        if (landed != static_cast<int>(i))
+        const bool twin = i > 0 && entries[i].starts_with(" sich ") &&
+                          entries[i].substr(6) == entries[i - 1].substr(1);
+        const int expected = static_cast<int>(twin ? i - 1 : i);
+        if (landed != expected)
             wrong += "\n  \"" + shown(typed) + "\" selects" +
                      (landed >= 0 ? " \"" + shown(entries[static_cast<std::size_t>(landed)]) + "\""
                                   : std::string(" nothing"));
