@@ -75,9 +75,10 @@ std::optional<std::size_t> invalidUtf8(std::string_view line) {
 std::string installedCatalogue() {
     const std::filesystem::path program = verbdata::programFile();
     if (program.empty()) return {};
-    return (program.parent_path() / FLEXORIA_DATA_FROM_BIN / "Verb12Data.txt")
-        .lexically_normal()
-        .string();
+    const std::u8string path = (program.parent_path() / FLEXORIA_DATA_FROM_BIN / "Verb12Data.txt")
+                                   .lexically_normal()
+                                   .u8string();
+    return {path.begin(), path.end()};
 }
 
 bool write(const std::string& bytes, std::ostream& out) {
