@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QIcon>
 
 namespace {
 
@@ -18,8 +18,7 @@ namespace {
 // one; empty when the user cancels.
 QString chooseCatalogue() {
     QString start = launch::userFolder();
-    if (!QDir(start).exists())
-        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(start).exists()) start = launch::documentsFolder();
     return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Drill a Catalogue"), start,
                                         QStringLiteral("Verb catalogues (*.txt);;All files (*)"));
 }
@@ -39,13 +38,15 @@ int main(int argc, char** argv) {
         QStringLiteral("Ask for the catalogue in an open dialog, starting in the folder Flexoria "
                        "in your documents folder."));
     parser.addOption(choose);
-    launch::answerWithoutDisplay(argc, argv, parser, "flexoria");
+    launch::answerWithoutDisplay(argc, argv, parser, "flexoria", 1);
 
     QApplication app(argc, argv);
     launch::readArguments(parser, "flexoria", 1);
     QApplication::setApplicationName(QStringLiteral("Flexoria"));
     // Lets docks match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.flexoria.Flexoria"));
+    QApplication::setWindowIcon(
+        QIcon(launch::installedIcon(QStringLiteral("io.github.flexoria.Flexoria"))));
     flexoria::installFontSubstitutes();
     QString catalogue = parser.positionalArguments().value(0);
     if (catalogue.isEmpty() && parser.isSet(choose)) {

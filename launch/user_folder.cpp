@@ -26,9 +26,14 @@ const char* const kSampleWantedList = "arbeiten\r\n"
                                       "sprechen\r\n"
                                       "werden\r\n";
 
+QString documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir::isAbsolutePath(documents)) return documents;
+    return QDir::homePath() + QStringLiteral("/Documents");
+}
+
 QString userFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-           QStringLiteral("/Flexoria");
+    return documentsFolder() + QStringLiteral("/Flexoria");
 }
 
 QString installedCatalogue() {
@@ -36,30 +41,22 @@ QString installedCatalogue() {
                            QStringLiteral("/" FLEXORIA_DATA_FROM_BIN "/Verb12Data.txt"));
 }
 
-namespace {
-
-// True when PATH names nothing, or a link to nothing (which is then removed).
-bool vacant(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists()) return false;
-    if (info.isSymLink()) QFile::remove(path);
-    return true;
+QString installedIcon(const QString& id) {
+    return QDir::cleanPath(
+        QCoreApplication::applicationDirPath() +
+        QStringLiteral("/" FLEXORIA_DATA_FROM_BIN "/../icons/hicolor/128x128/apps/%1.png").arg(id));
 }
-
-} // namespace
 
 QString prepareUserFolder(const QString& folder, const QString& catalogue) {
     if (!QDir().mkpath(folder)) return QStringLiteral("Cannot create the folder %1.").arg(folder);
     const QString list = folder + QStringLiteral("/listin.txt");
-    if (vacant(list)) {
+    const QFileInfo listThere(list);
+    if (!listThere.exists() && !listThere.isSymLink()) {
         QFile file(list);
         if (!file.open(QIODevice::WriteOnly) || file.write(kSampleWantedList) < 0 || !file.flush())
             return QStringLiteral("Cannot create file %1.").arg(list);
     }
-    const QString data = folder + QStringLiteral("/Verb12Data.txt");
-    if (vacant(data) && QFileInfo::exists(catalogue) && !QFile::link(catalogue, data))
-        return QStringLiteral("Cannot link %1 to %2.").arg(data, catalogue);
-    return {};
+    return provideCatalogue(folder + QStringLiteral("/Verb12Data.txt"), catalogue);
 }
 
 } // namespace launch

@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 namespace {
 
-// Works in the user's Flexoria folder, made ready first; the window's title names it.
+// Works in the user's Flexoria folder, made ready first; the window's title names it, and Qt
+// adds the program's name: "Flexoria — Flexoria Trim".
 void enterUserFolder(QWidget& window) {
     const QString folder = launch::userFolder();
     const QString problem = launch::prepareUserFolder(folder, launch::installedCatalogue());
@@ -20,7 +22,7 @@ void enterUserFolder(QWidget& window) {
                                         problem);
         box.exec();
     }
-    if (QDir::setCurrent(folder)) window.setWindowTitle(QDir::toNativeSeparators(folder));
+    if (QDir::setCurrent(folder)) window.setWindowTitle(QDir(folder).dirName());
 }
 
 } // namespace
@@ -36,14 +38,17 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Work in the folder Flexoria in your documents folder; on first use it "
                        "gets a listin.txt to edit and a link to the installed Verb12Data.txt."));
     parser.addOption(userFolder);
-    launch::answerWithoutDisplay(argc, argv, parser, "flexoria-trim");
+    launch::answerWithoutDisplay(argc, argv, parser, "flexoria-trim", 0);
 
     QApplication app(argc, argv);
     launch::readArguments(parser, "flexoria-trim", 0);
     QApplication::setApplicationDisplayName(QStringLiteral("Flexoria Trim"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.flexoria.FlexoriaTrim"));
+    QApplication::setWindowIcon(
+        QIcon(launch::installedIcon(QStringLiteral("io.github.flexoria.FlexoriaTrim"))));
     flexoria::installFontSubstitutes();
     trim::TrimWindow window;
+    window.setInstalledCatalogue(launch::installedCatalogue());
     if (parser.isSet(userFolder)) enterUserFolder(window);
     window.show();
     return app.exec();

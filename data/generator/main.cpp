@@ -5,10 +5,15 @@
 #include "records.h"
 #include "source.h"
 #include "verbdata/lines.h"
+#include "verbdata/program_file.h"
+#include "verbdata/save_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,18 +26,59 @@ constexpr const char* kUsage = "usage: flexoria-make-catalogue SOURCE [OUTPUT]\n
 constexpr const char* kHelp =
     "Conjugates every verb of the source list SOURCE (UTF-8, one verb a line) and writes the\n"
     "verb data file that flexoria and flexoria-trim read (Windows-1252, CR LF) to OUTPUT, or\n"
-    "to standard output when OUTPUT is not given. The comment at the head of the shipped list\n"
-    "data/verbs.txt describes its columns.\n"
+    "to standard output when OUTPUT is not given. The manual page flexoria-make-catalogue(1)\n"
+    "describes the list's columns.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
     "\n"
-    "A faulty line is reported as SOURCE:LINE: reason. Exit status: 0 done, 1 a faulty list\n"
-    "or a file that cannot be read or written, 2 a usage error.\n";
+    "A faulty line is reported as SOURCE:LINE: reason. OUTPUT is replaced whole once the\n"
+    "catalogue is made; a link to a catalogue of your own is written through. Exit status:\n"
+    "0 done, 1 a faulty list or a file that cannot be read or written, 2 a usage error.\n";
 
 int usageError(const std::string& reason) {
     std::cerr << kProgram << ": " << reason << '\n' << kUsage;
     return 2;
+}
+
+int fileError(const std::string& what) {
+    std::cerr << kProgram << ": " << what << '\n';
+    return 1;
+}
+
+// Why PATH could not be read, right after the attempt.
+std::string readProblem(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) return "it is a folder";
+    return errno != 0 ? std::strerror(errno) : "unknown reason";
+}
+
+// The byte (from 1) where LINE stops being well-formed UTF-8, if it does.
+std::optional<std::size_t> invalidUtf8(std::string_view line) {
+    for (std::size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                 : 0;
+        if (length == 0 || i + length > line.size()) return i + 1;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) return i + 1;
+        i += length;
+    }
+    return std::nullopt;
+}
+
+// The catalogue that the package installs, which a link named as the output may lead to: in
+// its place beside the program's folder.
+std::string installedCatalogue() {
+    const std::filesystem::path program = verbdata::programFile();
+    if (program.empty()) return {};
+    const std::u8string path = (program.parent_path() / FLEXORIA_DATA_FROM_BIN / "Verb12Data.txt")
+                                   .lexically_normal()
+                                   .u8string();
+    return {path.begin(), path.end()};
 }
 
 bool write(const std::string& bytes, std::ostream& out) {
@@ -45,11 +91,11 @@ bool write(const std::string& bytes, std::ostream& out) {
 int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (std::string_view arg : std::vector<std::string_view>(argv + 1, argv + argc)) {
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             std::cout << kUsage << '\n' << kHelp;
             return 0;
         }
-        if (arg == "--version") {
+        if (arg == "--version" || arg == "-v") {
             std::cout << kProgram << ' ' << FLEXORIA_VERSION << '\n';
             return 0;
         }
@@ -59,16 +105,35 @@ int main(int argc, char** argv) {
     }
     if (files.empty() || files.size() > 2)
         return usageError(files.empty() ? "no source list given" : "too many arguments");
-
     const std::string& sourcePath = files[0];
+    std::error_code notThere;
+    if (files.size() == 2 && std::filesystem::equivalent(sourcePath, files[1], notThere))
+        return usageError("the output " + files[1] + " is the source list " + sourcePath +
+                          "; name another file");
+
     std::string source;
-    if (!verbdata::readFile(sourcePath, source)) {
-        std::cerr << kProgram << ": cannot read " << sourcePath << '\n';
-        return 1;
+    errno = 0;
+    if (!verbdata::readFile(sourcePath, source))
+        return fileError("cannot read " + sourcePath + ": " + readProblem(sourcePath));
+    std::string_view text(source);
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3); // a byte-order mark
+    int number = 0;
+    for (std::string_view line : verbdata::splitLines(text)) {
+        ++number;
+        if (std::optional<std::size_t> byte = invalidUtf8(line)) {
+            std::cerr << sourcePath << ':' << number << ": invalid UTF-8 at byte " << *byte
+                      << " of the line\n";
+            return 1;
+        }
     }
     std::string bytes;
     try {
-        bytes = verbgen::catalogueBytes(verbgen::parseSource(source));
+        std::vector<verbgen::Verb> verbs = verbgen::parseSource(text);
+        if (verbs.empty()) {
+            std::cerr << sourcePath << ": no verbs: the list is empty or holds only comments\n";
+            return 1;
+        }
+        bytes = verbgen::catalogueBytes(std::move(verbs));
     } catch (const verbgen::SourceError& error) {
         std::cerr << sourcePath << ':' << error.line() << ": " << error.what() << '\n';
         return 1;
@@ -79,11 +144,9 @@ int main(int argc, char** argv) {
 
     if (files.size() == 1) {
         if (write(bytes, std::cout)) return 0;
-        std::cerr << kProgram << ": cannot write to standard output\n";
-        return 1;
+        return fileError("cannot write to standard output");
     }
-    std::ofstream out(files[1], std::ios::binary | std::ios::trunc);
-    if (out && write(bytes, out)) return 0;
-    std::cerr << kProgram << ": cannot write " << files[1] << '\n';
-    return 1;
+    if (std::error_code error = verbdata::saveFile(files[1], bytes, installedCatalogue()))
+        return fileError("cannot write " + files[1] + ": " + error.message());
+    return 0;
 }

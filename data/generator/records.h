@@ -23,7 +23,7 @@ std::string sortKey(std::string_view listed);
 std::string catalogueBytes(std::vector<Verb> verbs);
 
 // Converts UTF-8 text to Windows-1252 bytes; throws std::runtime_error on malformed UTF-8 or on
-// a character outside the Latin-1 part of Windows-1252 (the letters that German needs).
+// a character that Windows-1252 does not hold.
 std::string toWindows1252(std::string_view utf8);
 
 } // namespace verbgen

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Both programs answer --help and --version with no display at all (no DISPLAY, no
-# WAYLAND_DISPLAY, QT_QPA_PLATFORM unset) and report wrong arguments on standard error with
-# exit code 1.
+# Both programs answer --help, --help-all and --version, and report wrong arguments on standard
+# error with exit code 1, with no display at all (no DISPLAY, no WAYLAND_DISPLAY,
+# QT_QPA_PLATFORM unset).
 # Usage: command_line_check.sh FLEXORIA FLEXORIA_TRIM VERSION
 set -uo pipefail
 
@@ -40,16 +40,16 @@ for program in "$drill" "$trim"; do
     expect "$name -h" 0 "Usage: .*$name" "" "$program" -h
     expect "$name --version" 0 "^$name $version"$'\n'"$" "" "$program" --version
     expect "$name -v" 0 "^$name $version"$'\n'"$" "" "$program" -v
-    # Wrong arguments are found once the window system is up: offscreen here.
+    expect "$name --help-all" 0 "Usage: .*$name.*--help-all" "" "$program" --help-all
     expect "$name with an unknown option" 1 "" "$name: Unknown option 'bogus'.*--help" \
-        env QT_QPA_PLATFORM=offscreen "$program" --bogus
+        "$program" --bogus
+    expect "$name with Qt's own options" 0 "^$name $version"$'\n'"$" "" \
+        "$program" -platform offscreen -style fusion --version
 done
 expect "flexoria's help names the catalogue argument" 0 "\[catalogue\]" "" "$drill" --help
-expect "flexoria with two catalogues" 1 "" "flexoria: too many arguments: a b" \
-    env QT_QPA_PLATFORM=offscreen "$drill" a b
+expect "flexoria with two catalogues" 1 "" "flexoria: too many arguments: a b" "$drill" a b
 expect "flexoria-trim's help names --user-folder" 0 "--user-folder" "" "$trim" --help
-expect "flexoria-trim with a file argument" 1 "" "flexoria-trim: too many arguments: a" \
-    env QT_QPA_PLATFORM=offscreen "$trim" a
+expect "flexoria-trim with a file argument" 1 "" "flexoria-trim: too many arguments: a" "$trim" a
 
 echo "command line check: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

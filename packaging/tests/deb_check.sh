@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack into a temporary folder and checks its control fields
 # (the Qt libraries and the platform plugins as dependencies) and its contents: the programs,
-# stripped, under /usr/bin, and desktop entries that name the /usr paths.
+# stripped, without .comment sections, built with Debian's hardening flags, under /usr/bin;
+# desktop entries that name the /usr paths; and lintian's verdict.
 # Usage: deb_check.sh BUILD_DIR
 set -euo pipefail
 
@@ -37,10 +38,19 @@ entry=$work/root/usr/share/applications/io.github.flexoria.Flexoria.desktop
 check "the drill's entry starts it in /usr/share/flexoria" has "^Path=/usr/share/flexoria$" \
     "$(cat "$entry")"
 check "the drill's entry runs /usr/bin/flexoria" has "^Exec=/usr/bin/flexoria %f$" "$(cat "$entry")"
-for program in flexoria flexoria-trim; do
-    check "$program is stripped" bash -c "! readelf -S '$work/root/usr/bin/$program' | grep -q debug_info"
+for program in flexoria flexoria-trim flexoria-make-catalogue; do
+    binary=$work/root/usr/bin/$program
+    check "$program is stripped" bash -c "! readelf -S '$binary' | grep -q debug_info"
+    check "$program has no .comment section" bash -c "! readelf -S '$binary' | grep -q '\.comment'"
+    # Debian's hardening: relocations read-only and bound at start.
+    check "$program is linked with relro and bindnow" bash -c \
+        "readelf -lW '$binary' | grep -q GNU_RELRO && readelf -d '$binary' | grep -q BIND_NOW"
 done
 
-check "lintian finds no errors" lintian --fail-on error "$deb"
+# lintian: no error, and no warning but the one that a first upload without a bug to close
+# always gets.
+lintian "$deb" >"$work/lintian" 2>&1 || true
+check "lintian finds no errors and no warnings" bash -c \
+    "! grep -E '^[EW]: ' '$work/lintian' | grep -v ' initial-upload-closes-no-bugs '"
 
 e2e_summary "deb check"

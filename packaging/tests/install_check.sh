@@ -35,6 +35,8 @@ cat >"$work/expected" <<LIST
 $(cd "$(dirname "$0")/../../docs" && find images -type f | sort | sed 's|^|./share/doc/flexoria/|')
 ./share/doc/flexoria/using.md
 ./share/flexoria/Verb12Data.txt
+./share/icons/hicolor/128x128/apps/$app.png
+./share/icons/hicolor/128x128/apps/$trim.png
 ./share/icons/hicolor/scalable/apps/$app.svg
 ./share/icons/hicolor/scalable/apps/$trim.svg
 ./share/man/man1/flexoria-make-catalogue.1.gz

@@ -50,6 +50,20 @@ first_verb() {
     convert "$work/$1.png" -crop "300x20+$((X + 609))+$((Y + 37))" -format '%#' info:
 }
 lines_of() { tr -cd '\n' <"$1" | wc -c; }
+# same_icon WINDOW PNG: the window's _NET_WM_ICON holds PNG's size and, at a few places, its
+# pixels (as ARGB numbers).
+same_icon() {
+    local numbers x y rgba want got
+    numbers=$(xprop -notype -id "$1" 32c _NET_WM_ICON | sed 's/^[^=]*= //; s/, /\n/g')
+    same "$(sed -n 1,2p <<<"$numbers" | paste -sd x)" 128x128 || return 1
+    for xy in 64,20 30,86 64,105 5,5; do
+        x=${xy%,*} y=${xy#*,}
+        rgba=$(convert "$2" -crop "1x1+$x+$y" -depth 8 -format '%[hex:p{0,0}]' info:)
+        want=$(( 16#${rgba:6:2} << 24 | 16#${rgba:0:6} ))
+        got=$(sed -n "$((3 + y * 128 + x))p" <<<"$numbers")
+        same "$got" "$want" || return 1
+    done
+}
 # answer TITLE SHOT NAME: in the file dialog of that title, once open, types NAME and Return;
 # false when no such dialog opens.
 answer() {
@@ -67,6 +81,8 @@ answer() {
 start Flexoria '^Flexoria$'
 check "the drill's window opens without a message box first" same "${WIDTH}x${HEIGHT}" "1020x500"
 check "the drill's title is its name" same "$(xdotool getwindowname "$window")" "Flexoria"
+check "the drill's window icon is its installed icon" same_icon "$window" \
+    "$prefix/share/icons/hicolor/128x128/apps/io.github.flexoria.Flexoria.png"
 check "the drill runs in the installed catalogue's folder" same "$(folder_of)" \
     "$prefix/share/flexoria"
 default_verb=$(first_verb drill_menu)
@@ -76,10 +92,13 @@ check "the drill shows the first verb" differ "$default_verb" "$blank"
 stop
 check "the drill leaves the home folder alone" same "$(ls -A "$HOME" | grep -v '^\.')" ""
 
-# 2. The trim tool from the menu: its folder, made ready, named in its title.
-start FlexoriaTrim "^$folder\$"
+# 2. The trim tool from the menu: its folder, made ready, named in its title as the drill names
+# its catalogue.
+start FlexoriaTrim '^Flexoria$'
 check "the trim tool's title names its folder" same "$(xdotool getwindowname "$window")" \
-    "$folder — Flexoria Trim"
+    "Flexoria — Flexoria Trim"
+check "the trim tool's window icon is its installed icon" same_icon "$window" \
+    "$prefix/share/icons/hicolor/128x128/apps/io.github.flexoria.FlexoriaTrim.png"
 check "the trim tool runs in Documents/Flexoria" same "$(folder_of)" "$folder"
 check "a listin.txt is ready to edit" test -s "$folder/listin.txt"
 check "Verb12Data.txt links to the installed catalogue" same \
@@ -135,7 +154,7 @@ stop
 # A trimmed catalogue saved as the folder's Verb12Data.txt takes the link's place; the installed
 # catalogue, which the link pointed to, stays as it was.
 cp "$installed" "$work/installed.before"
-start FlexoriaTrim "^$folder\$"
+start FlexoriaTrim '^Flexoria$'
 xdotool mousemove --window "$window" 61 20 click 1
 check "the trim tool asks where to save" answer 'Save As' trim_over_link Verb12Data.txt
 check "the saved catalogue takes the link's place" eventually test ! -L "$folder/Verb12Data.txt"
@@ -143,10 +162,20 @@ check "the folder's catalogue holds the listed verbs" same \
     "$(lines_of "$folder/Verb12Data.txt")" "$((wanted * 395))"
 check "the installed catalogue stays as it was" cmp "$installed" "$work/installed.before"
 stop
+# The manual page's example, as root too: flexoria-make-catalogue writing the folder's link to the
+# installed catalogue replaces the link, as the trim tool does; the installed catalogue stays.
+rm "$folder/Verb12Data.txt"
+ln -s "$installed" "$folder/Verb12Data.txt"
+printf 'lernen | nons | haben | | to learn\n' >"$work/my-verbs.txt"
+check "flexoria-make-catalogue saves over the folder's link" \
+    "$prefix/bin/flexoria-make-catalogue" "$work/my-verbs.txt" "$folder/Verb12Data.txt"
+check "flexoria-make-catalogue's catalogue takes the link's place" same \
+    "$(test -L "$folder/Verb12Data.txt" || lines_of "$folder/Verb12Data.txt")" 395
+check "the installed catalogue stays as it was" cmp "$installed" "$work/installed.before"
 # The user's own choice stays: a catalogue put in place of the link is not replaced.
 cp "$folder/mine.txt" "$folder/own.txt"
 mv "$folder/own.txt" "$folder/Verb12Data.txt"
-start FlexoriaTrim "^$folder\$"
+start FlexoriaTrim '^Flexoria$'
 check "the user's own Verb12Data.txt stays" cmp "$folder/Verb12Data.txt" "$folder/mine.txt"
 stop
 

@@ -366,7 +366,7 @@ void TrimWindowTest::cancelWritesAndReportsNothing() {
 void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("writesCutShort");
-    QTest::newRow("target in a read-only folder") << "locked/out.txt" << false;
+    QTest::newRow("read-only target in a read-only folder") << "locked/out.txt" << false;
     QTest::newRow("full device") << "full" << false;
     QTest::newRow("folder that does not exist") << "missing/out.txt" << false;
     QTest::newRow("existing file, writing fails half-way") << "old.txt" << true;
@@ -384,7 +384,9 @@ void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched() {
     writeFile(path("old.txt"), "old content\r\n");
     const QString locked = path("locked");
     QVERIFY(QDir().mkdir(locked));
+    // A writable file there would be written in place, as a plain save does: this one is not.
     writeFile(path("locked/out.txt"), "old content\r\n");
+    QVERIFY(QFile::setPermissions(path("locked/out.txt"), QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
     auto unlock = qScopeGuard([&] {
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -423,18 +425,24 @@ void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched() {
 void TrimWindowTest::savingOverALinkReplacesTheLinkOnly_data() {
     QTest::addColumn<QString>("pointsTo");
     QTest::addColumn<bool>("lockedFolder");
-    QTest::newRow("link to a shared catalogue") << "shared/Verb12Data.txt" << false;
-    QTest::newRow("link into a read-only folder") << "shared/Verb12Data.txt" << true;
-    QTest::newRow("link to nothing") << "shared/gone.txt" << false;
+    QTest::addColumn<bool>("staysLink");
+    QTest::newRow("link to the installed catalogue") << "shared/Verb12Data.txt" << false << false;
+    QTest::newRow("link to the installed catalogue in a read-only folder")
+        << "shared/Verb12Data.txt" << true << false;
+    QTest::newRow("the user's link to their own file") << "shared/mine.txt" << false << true;
+    QTest::newRow("the user's link to a file not there now") << "shared/gone.txt" << false << true;
 }
 
-// A user folder links its catalogue to the one every user shares; a trimmed catalogue saved
-// under that name becomes the folder's own file and leaves the shared one as it was.
+// A user folder links its catalogue to the installed one that every user shares; a trimmed
+// catalogue saved under that name becomes the folder's own file and leaves the installed one as
+// it was. A link the user made to a file of their own is written through, and stays a link.
 void TrimWindowTest::savingOverALinkReplacesTheLinkOnly() {
     QFETCH(QString, pointsTo);
     QFETCH(bool, lockedFolder);
+    QFETCH(bool, staysLink);
     QVERIFY(QDir().mkdir(path("shared")));
     writeFile(path("shared/Verb12Data.txt"), "shared catalogue\r\n");
+    writeFile(path("shared/mine.txt"), "mine\r\n");
     QVERIFY(QDir().mkdir(path("user")));
     QVERIFY(QFile::link(path(pointsTo), path("user/Verb12Data.txt")));
     if (lockedFolder)
@@ -445,18 +453,29 @@ void TrimWindowTest::savingOverALinkReplacesTheLinkOnly() {
     });
     PermissionsEnforced enforced;
     writeInputs("lesen", withLineEnds(kData, "\r\n"));
+    const QStringList shared =
+        QDir(path("shared")).entryList(QDir::Files | QDir::Hidden | QDir::System);
 
+    window->setInstalledCatalogue(path("shared/Verb12Data.txt"));
     dialogs->savePath = path("user/Verb12Data.txt");
     clickTrim();
 
     QCOMPARE(dialogs->errors, QStringList());
-    QVERIFY(!QFileInfo(path("user/Verb12Data.txt")).isSymLink());
+    QCOMPARE(QFileInfo(path("user/Verb12Data.txt")).isSymLink(), staysLink);
     QCOMPARE(readFile(path("user/Verb12Data.txt")), withLineEnds(R2, "\r\n"));
+    QCOMPARE(readFile(path(pointsTo)),
+             staysLink ? withLineEnds(R2, "\r\n") : "shared catalogue\r\n");
     QCOMPARE(readFile(path("shared/Verb12Data.txt")), QByteArray("shared catalogue\r\n"));
     QCOMPARE(QDir(path("user")).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"Verb12Data.txt"});
-    QCOMPARE(QDir(path("shared")).entryList(QDir::Files | QDir::Hidden | QDir::System),
-             QStringList{"Verb12Data.txt"});
+    // The link to nothing leads to a new file of that name.
+    QStringList sharedAfter = shared;
+    if (pointsTo.endsWith("gone.txt")) sharedAfter << "gone.txt";
+    QStringList sharedNow =
+        QDir(path("shared")).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    sharedAfter.sort();
+    sharedNow.sort();
+    QCOMPARE(sharedNow, sharedAfter);
 }
 
 // The real save dialog and message box, closed by a zero-timer once they are modal.

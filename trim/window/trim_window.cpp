@@ -5,19 +5,16 @@
 #include "common/font_substitutes.h"
 #include "filter.h"
 #include "verbdata/messages.h"
+#include "verbdata/save_file.h"
 
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace trim {
 
@@ -169,48 +166,14 @@ QByteArray TrimWindow::outputText() const {
     return text;
 }
 
-namespace {
-
-// Writes the text with QSaveFile: into a temporary file beside the target, which replaces the
-// target only once all is written. Unbuffered, so that a short write (a full disk) shows in what
-// write() returns.
-bool saveWhole(const QString& path, const QByteArray& text) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-           file.write(text) == text.size() && file.commit();
-}
-
-// Replaces a symbolic link with a file of its own: saved under a new name beside the link, then
-// renamed over it. The file the link points to (in a user folder, the catalogue every user
-// shares) stays as it was.
-bool replaceLink(const QString& link, const QByteArray& text) {
-    QString fresh;
-    do
-        fresh = QStringLiteral("%1.%2.part")
-                    .arg(link)
-                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    while (QFileInfo(fresh).exists() || QFileInfo(fresh).isSymLink());
-    if (saveWhole(fresh, text) &&
-        ::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()) == 0)
-        return true;
-    QFile::remove(fresh);
-    return false;
-}
-
-} // namespace
-
-// A failure leaves an existing file as it was. A device or a pipe cannot be replaced (renaming
-// would put a plain file in its place) and is written directly; a symbolic link is replaced, not
-// written through.
+// A failure leaves an existing file as it was. The folder's link to the installed catalogue is
+// replaced by the saved file; a link of the user's own is written through.
 bool TrimWindow::writeOutput(const QString& path) const {
     const QByteArray text = outputText();
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        QFile device(path);
-        return device.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-               device.write(text) == text.size();
-    }
-    return target.isSymLink() ? replaceLink(path, text) : saveWhole(path, text);
+    return !verbdata::saveFile(
+        path.toStdString(),
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+        installedCatalogue.toStdString());
 }
 
 } // namespace trim

@@ -38,6 +38,9 @@ public:
     void Button1Click();
     // The save step: asks for a file name and writes the output there.
     void Button2Click();
+    // The installed catalogue: a save over a link to it replaces the link, not the catalogue.
+    void setInstalledCatalogue(const QString& path) { installedCatalogue = path; }
+
     // "H" and "Close": show and hide the help panel.
     void ksoOfficeButton1Click();
     void ksoOfficeButton2Click();
@@ -57,6 +60,7 @@ private:
     QPushButton* ksoOfficeButton2;
 
     std::unique_ptr<TrimDialogs> dialogs;
+    QString installedCatalogue;
     // The wanted lines and the output lines; the output points into workLines, the data file,
     // which is kept until the next run has cleared the output.
     std::vector<std::string> Memo1;

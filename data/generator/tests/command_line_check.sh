@@ -39,6 +39,8 @@ printf 'lernen | nons | haben\n' >"$work/columns.txt"
 
 expect 0 "^flexoria-make-catalogue $version\$" "^$" --version
 expect 0 "^usage: flexoria-make-catalogue SOURCE \[OUTPUT\]" "^$" --help
+expect 0 "^flexoria-make-catalogue $version\$" "^$" -v
+expect 0 "^usage: flexoria-make-catalogue SOURCE \[OUTPUT\]" "^$" -h
 expect 0 "to learn" "^$" "$work/good.txt"
 expect 0 "^$" "^$" "$work/good.txt" "$work/written.txt"
 cmp -s <("$generator" "$work/good.txt") "$work/written.txt" ||
@@ -49,8 +51,42 @@ expect 1 "^$" "^$work/kind.txt:3: the kind \"nons\" does not fit" "$work/kind.tx
 [ ! -e "$work/kind.out" ] || { failed=$((failed + 1)); echo "FAIL: output written for a faulty list"; }
 expect 1 "^$" "^$work/aux.txt:1: the auxiliary must be haben or sein" "$work/aux.txt"
 expect 1 "^$" "^$work/columns.txt:1: 5 to 7 columns" "$work/columns.txt"
-expect 1 "^$" "cannot read $work/missing.txt" "$work/missing.txt"
-expect 1 "^$" "cannot write $work/no/such/folder" "$work/good.txt" "$work/no/such/folder"
+expect 1 "^$" "cannot read $work/missing.txt: No such file or directory" "$work/missing.txt"
+expect 1 "^$" "cannot read $work: it is a folder" "$work"
+expect 1 "^$" "cannot write $work/no/such/folder: No such file or directory" "$work/good.txt" \
+    "$work/no/such/folder"
+
+# The source's encoding: all that Windows-1252 holds, a byte-order mark skipped, invalid UTF-8
+# named by line and byte; a list without verbs is an error.
+printf '\xef\xbb\xbflernen | nons | haben | | to learn \xe2\x80\x93 \xe2\x80\x9cstudy\xe2\x80\x9d, it\xe2\x80\x99s \xe2\x82\xac\xe2\x80\xa6\n' \
+    >"$work/pasted.txt"
+expect 0 "^$" "^$" "$work/pasted.txt" "$work/pasted.out"
+grep -q $'to learn \x96 \x93study\x94, it\x92s \x80\x85\r$' "$work/pasted.out" ||
+    { failed=$((failed + 1)); echo "FAIL: the pasted meaning is not in Windows-1252"; }
+printf '# a list\nlernen | nons | haben | | to l\xe4rn\n' >"$work/latin1.txt"
+expect 1 "^$" "^$work/latin1.txt:2: invalid UTF-8 at byte 31 of the line" "$work/latin1.txt"
+printf 'lernen | nons | haben | | to learn \xe2\x86\x92\n' >"$work/arrow.txt"
+expect 1 "^$" "^$work/arrow.txt:1: a character that Windows-1252 cannot hold" "$work/arrow.txt"
+for list in empty comments; do
+    [ "$list" = empty ] && : >"$work/$list.txt" || printf '# only\n\n# comments\n' >"$work/$list.txt"
+    expect 1 "^$" "^$work/$list.txt: no verbs" "$work/$list.txt" "$work/$list.out"
+    [ ! -e "$work/$list.out" ] || { failed=$((failed + 1)); echo "FAIL: a catalogue of no verbs"; }
+done
+
+# The output saved whole: the source itself refused (also through a link), a link to a
+# catalogue of the user's own written through, a private file kept private.
+cp "$work/good.txt" "$work/same.txt"
+expect 2 "^$" "the output $work/same.txt is the source list" "$work/same.txt" "$work/same.txt"
+ln -s same.txt "$work/same-link.txt"
+expect 2 "^$" "is the source list" "$work/same.txt" "$work/same-link.txt"
+cmp -s "$work/good.txt" "$work/same.txt" || { failed=$((failed + 1)); echo "FAIL: source changed"; }
+echo old >"$work/mine.txt"
+chmod 600 "$work/mine.txt"
+ln -s mine.txt "$work/mine-link.txt"
+expect 0 "^$" "^$" "$work/good.txt" "$work/mine-link.txt"
+{ [ -L "$work/mine-link.txt" ] && cmp -s "$work/mine.txt" "$work/written.txt" &&
+    [ "$(stat -c %a "$work/mine.txt")" = 600 ]; } ||
+    { failed=$((failed + 1)); echo "FAIL: the user's link not written through, or mode lost"; }
 
 # usage errors: status 2 and the usage line
 expect 2 "^$" "no source list given"

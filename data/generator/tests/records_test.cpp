@@ -254,7 +254,10 @@ sich ärgern    | refl | haben | acc | to be annoyed     |
 TEST(Records, Windows1252Conversion) {
     EXPECT_EQ(toWindows1252("Grüße, Bär, Öl"), "Gr\xFC\xDF"
                                                "e, B\xE4r, \xD6l");
-    EXPECT_THROW(toWindows1252("5 €"), std::runtime_error);
-    EXPECT_THROW(toWindows1252("\xC3"), std::runtime_error);
-    EXPECT_THROW(toWindows1252("\xA4"), std::runtime_error);
+    // What Windows-1252 holds where Latin-1 has control codes, as in meanings pasted from an
+    // English dictionary.
+    EXPECT_EQ(toWindows1252("5 € – “to go” – it’s … Š Ÿ ƒ ™"),
+              "5 \x80 \x96 \x93to go\x94 \x96 it\x92s \x85 \x8A \x9F \x83 \x99");
+    for (const char* text : {"→", "\xC2\x81", "\xC2\x90", "\xC3", "\xA4", "Ł"})
+        EXPECT_THROW(toWindows1252(text), std::runtime_error) << text;
 }

@@ -152,7 +152,7 @@ TEST(Source, FaultsNameTheirLineAndReason) {
         {"regnen | nons | haben | | to rain | | es | x", 1, "found 8"},
         {"regnen | nons | haben | | to rain | | 1", 1,
          "the persons must be empty, es or 3, not \"1\""},
-        {"lernen | nons | haben | | to learn – fast", 1, "a character that Windows-1252"},
+        {"lernen | nons | haben | | to learn → fast", 1, "a character that Windows-1252"},
         {"geben | nons | haben | | to give | gibt, gab", 1, "the principal parts need"},
         {"geben | nons | haben | | to give | gibt, , gegeben", 1, "an empty principal part"},
         {"geben | nons | haben | | to give | gibt, gab/, gegeben", 1, "an empty principal part"},

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "save_file.h"
+
+#include <random>
+
+#include <windows.h>
+
+namespace verbdata {
+
+namespace {
+
+std::error_code lastError() {
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+std::wstring wide(const std::string& utf8) {
+    int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
+                        length);
+    return text;
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    HANDLE get() const { return handle_; }
+    bool close() {
+        HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(handle) != 0;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+bool writeAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+std::error_code writeInPlace(const std::wstring& path, std::string_view bytes) {
+    Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE || !writeAll(file.get(), bytes) || !file.close())
+        return lastError();
+    return {};
+}
+
+// A new file beside TARGET, under a name of its own: "TARGET.1a2b3c4d.part".
+HANDLE createBeside(const std::wstring& target, std::wstring& fresh) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        wchar_t suffix[16];
+        swprintf(suffix, 16, L".%08x.part", static_cast<unsigned>(random()));
+        fresh = target + suffix;
+        HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+} // namespace
+
+// Windows programs make no symbolic links here (a shortcut is a file of its own), so PATH is
+// the file to replace and INSTALLED is not needed.
+std::error_code saveFile(const std::string& path, std::string_view bytes, const std::string&) {
+    const std::wstring target = wide(path);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    std::wstring fresh;
+    Handle file(createBeside(target, fresh));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        std::error_code reason = lastError();
+        const DWORD code = GetLastError();
+        const bool cannotMake = code == ERROR_ACCESS_DENIED || code == ERROR_FILENAME_EXCED_RANGE ||
+                                code == ERROR_INVALID_NAME || code == ERROR_WRITE_PROTECT;
+        return exists && cannotMake ? writeInPlace(target, bytes) : reason;
+    }
+    // The new file keeps the old one's read-only, hidden and archive flags.
+    if (writeAll(file.get(), bytes) && FlushFileBuffers(file.get()) && file.close() &&
+        (!exists || SetFileAttributesW(fresh.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) &&
+        MoveFileExW(fresh.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+    std::error_code reason = lastError();
+    DeleteFileW(fresh.c_str());
+    return reason;
+}
+
+} // namespace verbdata
