@@ -53,6 +53,25 @@ void BM_LookupPosition(benchmark::State& state) {
 }
 BENCHMARK(BM_LookupPosition)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// The worst case on the shipped catalogue (real infinitives, up to twenty letters), typed as 10,
+// 1,000 and 8,000 letters.
+void BM_LookupShipped(benchmark::State& state) {
+    verbdata::LineFile verbLines;
+    if (!verbLines.load(SHIPPED_CATALOGUE)) {
+        state.SkipWithError("no shipped catalogue: build the target catalogue");
+        return;
+    }
+    std::vector<std::string> entries = drill::verbListEntries(verbLines);
+    drill::LocaleOrder order(kGerman);
+    std::string text(static_cast<std::size_t>(state.range(0)), 'z');
+    int position = 0;
+    for (auto _ : state) {
+        position = drill::lookupPosition(entries, text, position, std::cref(order));
+        benchmark::DoNotOptimize(position);
+    }
+}
+BENCHMARK(BM_LookupShipped)->Arg(10)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
 // The whole handler on the real window: reading the entries and the Alpha box, the lookup,
 // the selection and the refill of the sheet.
 void BM_InitializeComboBoxes(benchmark::State& state) {

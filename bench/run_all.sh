@@ -141,6 +141,8 @@ lookup_worst=$(ms lookup_bench BM_LookupPosition/2)
 lookup_long=$(ms lookup_bench BM_LookupPosition/3)
 handler_worst=$(ms lookup_bench BM_InitializeComboBoxes/2)
 handler_long=$(ms lookup_bench BM_InitializeComboBoxes/3)
+shipped_10=$(ms lookup_bench BM_LookupShipped/10)
+shipped_8000=$(ms lookup_bench BM_LookupShipped/8000)
 gbench trim_bench
 trim_indexed=$(ms trim_bench BM_TrimIndexed)
 trim_scans=$(ms trim_bench BM_TrimOneScanPerWantedLine)
@@ -167,6 +169,7 @@ cat <<TABLE
 | Refill of the sheet (slowest of the four kinds) | $(dur "$refill") | – | – | well under 16 ms | \`refill_bench\` |
 | Lookup on 10,000 verbs, worst case (typed text after every entry) | $(dur "$lookup_worst") | best case (first verb): $(dur "$lookup_best") | – | under 16 ms | \`lookup_bench\` |
 | Lookup on 10,000 verbs, worst case typed as 8,000 letters | $(dur "$lookup_long") | the worst case as 10 letters: $(dur "$lookup_worst") | $(calc "$lookup_long / $lookup_worst") x, $(dur "$(calc "$lookup_long - $lookup_worst")") more | within 16 ms of the 10 letters | \`lookup_bench\` |
+| Lookup on the shipped catalogue, after every entry, typed as 8,000 letters | $(dur "$shipped_8000") | the same as 10 letters: $(dur "$shipped_10") | $(calc "$shipped_8000 / $shipped_10") x, $(dur "$(calc "$shipped_8000 - $shipped_10")") more | within 16 ms of the 10 letters | \`lookup_bench\` |
 | Lookup handler on the window, worst case (lookup, selection, refill) | $(dur "$handler_worst") | – | – | under 16 ms | \`lookup_bench\` |
 | Lookup handler on the window, worst case typed as 8,000 letters | $(dur "$handler_long") | the same handler, 10 letters: $(dur "$handler_worst") | $(calc "$handler_long / $handler_worst") x, $(dur "$(calc "$handler_long - $handler_worst")") more | within 16 ms of the 10 letters | \`lookup_bench\` |
 | Trim filter alone: 1,000 wanted verbs on 10,000 records | $(dur "$trim_indexed") | one pass per wanted line, in C++: $(dur "$trim_scans") | $(calc "$trim_scans / $trim_indexed") x faster | – | \`trim_bench\` |
