@@ -125,7 +125,12 @@ cpython=$(field "processor time" "$out"/trim_by_scans.*.txt | median)
 
 # Load alone, refill, lookup and the trim filter, inside the process (headless).
 gbench load_bench
-load_entries=$(ms load_bench BM_LoadLinesAndListEntries)
+load_entries=$(ms load_bench BM_LoadLinesAndListEntries/0)
+load_lf=$(ms load_bench BM_LoadLinesAndListEntries/1)
+load_cr=$(ms load_bench BM_LoadLinesAndListEntries/2)
+split_crlf=$(ms load_bench BM_SplitLines/0)
+split_lf=$(ms load_bench BM_SplitLines/1)
+split_cr=$(ms load_bench BM_SplitLines/2)
 read_huge=$(ms load_bench BM_ReadIntoHugePages)
 read_mapped=$(ms load_bench BM_MapReadOnly)
 gbench refill_bench
@@ -133,7 +138,11 @@ refill=$(for k in 0 1 2 3; do ms refill_bench "BM_RefreshEBoxes/$k"; echo; done 
 gbench lookup_bench
 lookup_best=$(ms lookup_bench BM_LookupPosition/0)
 lookup_worst=$(ms lookup_bench BM_LookupPosition/2)
+lookup_long=$(ms lookup_bench BM_LookupPosition/3)
 handler_worst=$(ms lookup_bench BM_InitializeComboBoxes/2)
+handler_long=$(ms lookup_bench BM_InitializeComboBoxes/3)
+shipped_10=$(ms lookup_bench BM_LookupShipped/10)
+shipped_8000=$(ms lookup_bench BM_LookupShipped/8000)
 gbench trim_bench
 trim_indexed=$(ms trim_bench BM_TrimIndexed)
 trim_scans=$(ms trim_bench BM_TrimOneScanPerWantedLine)
@@ -153,10 +162,16 @@ cat <<TABLE
 | Drill start to window mapped, shipped catalogue, beside a window that shows text | $(wall_cpu "$dshipped" "$cshipped") | the same window showing one line of text (the process loads a font): $(wall_cpu "$text" "$ctext") | $(calc "$dshipped / $text") x ($(calc "$cshipped / $ctext") x) | – | \`window_mapped flexoria\`, \`window_mapped empty_window --text\` |
 | Trim: click on "Trim" to the save dialog shown, 1,000 wanted verbs on 10,000 records | $(wall_cpu "$click" "$cclick") | one pass per wanted line, in Python: $(wall_cpu "$python" "$cpython") | $(calc "$python / $click") x faster ($(calc "$cpython / $cclick") x) | within 500 ms; at least 20 x faster | \`trim_click\`, \`trim_by_scans.py\` |
 | Load in the process: the line index and the 10,000 verb list entries | $(dur "$load_entries") | \`wc -l\` on the same file: $(dur "$wc10000") | $(calc "$load_entries / $wc10000") x | – | \`load_bench\` |
+| Load in the process as above, the same catalogue with every line ended by a lone LF | $(dur "$load_lf") | the same with CR LF: $(dur "$load_entries") | $(calc "$load_lf / $load_entries") x | at most 1.2 x | \`load_bench\` |
+| Load in the process as above, the same catalogue with every line ended by a lone CR | $(dur "$load_cr") | the same with CR LF: $(dur "$load_entries") | $(calc "$load_cr / $load_entries") x | at most 1.2 x | \`load_bench\` |
+| Split the 10,000-verb file into all its lines, lone LF / lone CR | $(dur "$split_lf") / $(dur "$split_cr") | the same with CR LF: $(dur "$split_crlf") | $(calc "$split_lf / $split_crlf") x / $(calc "$split_cr / $split_crlf") x | at most 1.2 x | \`load_bench\` |
 | Read the 10,000-verb file into huge-page memory, lines counted | $(dur "$read_huge") | a read-only mapping of it, lines counted: $(dur "$read_mapped") | $(calc "$read_huge / $read_mapped") x | – | \`load_bench\` |
 | Refill of the sheet (slowest of the four kinds) | $(dur "$refill") | – | – | well under 16 ms | \`refill_bench\` |
 | Lookup on 10,000 verbs, worst case (typed text after every entry) | $(dur "$lookup_worst") | best case (first verb): $(dur "$lookup_best") | – | under 16 ms | \`lookup_bench\` |
+| Lookup on 10,000 verbs, worst case typed as 8,000 letters | $(dur "$lookup_long") | the worst case as 10 letters: $(dur "$lookup_worst") | $(calc "$lookup_long / $lookup_worst") x, $(dur "$(calc "$lookup_long - $lookup_worst")") more | within 16 ms of the 10 letters | \`lookup_bench\` |
+| Lookup on the shipped catalogue, after every entry, typed as 8,000 letters | $(dur "$shipped_8000") | the same as 10 letters: $(dur "$shipped_10") | $(calc "$shipped_8000 / $shipped_10") x, $(dur "$(calc "$shipped_8000 - $shipped_10")") more | within 16 ms of the 10 letters | \`lookup_bench\` |
 | Lookup handler on the window, worst case (lookup, selection, refill) | $(dur "$handler_worst") | – | – | under 16 ms | \`lookup_bench\` |
+| Lookup handler on the window, worst case typed as 8,000 letters | $(dur "$handler_long") | the same handler, 10 letters: $(dur "$handler_worst") | $(calc "$handler_long / $handler_worst") x, $(dur "$(calc "$handler_long - $handler_worst")") more | within 16 ms of the 10 letters | \`lookup_bench\` |
 | Trim filter alone: 1,000 wanted verbs on 10,000 records | $(dur "$trim_indexed") | one pass per wanted line, in C++: $(dur "$trim_scans") | $(calc "$trim_scans / $trim_indexed") x faster | – | \`trim_bench\` |
 | Trim: read both files and filter, in the process | $(dur "$trim_load") | \`wc -l\` on the data file: $(dur "$wc10000") | $(calc "$trim_load / $wc10000") x | – | \`trim_bench\` |
 

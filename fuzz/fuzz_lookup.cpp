@@ -2,7 +2,12 @@
 // The verb lookup on any verb list and any typed text, checked against a plain rendering of its
 // rule: for each prefix length 1 to 10 (or to the typed text's length, when longer) the first
 // entry whose key the typed prefix does not sort after, the last such hit chosen, and one entry
-// up when the typed text is not part of it.
+// up when the typed text is not part of it; but on a list whose keys are out of order, the first
+// entry whose key begins with the trimmed text where there is one.
+//
+// The lookup compares no prefix longer than one character past the longest key. In a byte order
+// every longer prefix compares with each key as that one does, so the rendering here compares
+// them all; the collation ignores control characters, so there the rendering stops there too.
 //
 // Input: one byte for the selected position, then lines: the typed text, then the entries.
 // Built twice: with a byte order, and (FUZZ_LOOKUP_COLLATION) with the German collation that
@@ -36,6 +41,12 @@ int referencePosition(const std::vector<std::string>& entries, std::string_view 
     if (entries.empty()) return selected;
     std::string_view text = verbdata::trimmed(typed);
     std::size_t lengths = std::max<std::size_t>(text.size(), 10);
+#ifdef FUZZ_LOOKUP_COLLATION
+    std::size_t longestKey = 0;
+    for (const std::string& entry : entries)
+        longestKey = std::max(longestKey, keyOf(entry, std::string::npos).size());
+    lengths = std::min(lengths, std::max<std::size_t>(longestKey + 1, 10));
+#endif
     std::vector<std::optional<std::size_t>> firstHit(lengths);
     std::size_t chosen = 0;
     int position = selected;
@@ -52,6 +63,16 @@ int referencePosition(const std::vector<std::string>& entries, std::string_view 
     }
     bool contained = !typed.empty() && entries[chosen].find(typed) != std::string::npos;
     if (!contained) position = std::max(position - 1, 0);
+
+    bool inOrder = true;
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        if (order(keyOf(entries[i - 1], std::string::npos), keyOf(entries[i], std::string::npos)) >
+            0)
+            inOrder = false;
+    if (!inOrder && !text.empty())
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (keyOf(entries[i], std::string::npos).substr(0, text.size()) == text)
+                return static_cast<int>(i);
     return position;
 }
 

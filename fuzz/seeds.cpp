@@ -94,6 +94,11 @@ void lineSeeds() {
     write("fuzz_lines", "record_and_a_half",
           dataFile({record("nons", "gehen")}, "\n") +
               dataFile({record("sepa", "ab")}, "\r").substr(0, 4000));
+    // Whole records with each break other than CR LF alone.
+    const std::vector<RecordSpec> records = {record("refl", "sich freuen"),
+                                             record("nons", "gehen")};
+    write("fuzz_lines", "records_lone_cr", dataFile(records, "\r"));
+    write("fuzz_lines", "records_lone_lf", dataFile(records, "\n"));
 }
 
 void lookupSeeds() {
@@ -106,6 +111,12 @@ void lookupSeeds() {
               std::string(1, static_cast<char>(i * 7)) + typed[i] + list);
     write("fuzz_lookup", "unsorted",
           std::string("\x03") + "m\n zeigen\n aber\n\n sich\n sich \n m");
+    // Typed far past the longest key; a trimmed catalogue in list order, with a verb listed
+    // plain and with "sich".
+    write("fuzz_lookup", "long_typed", std::string("\x02") + std::string(300, 'z') + list);
+    write("fuzz_lookup", "list_order",
+          std::string("\x01") +
+              "las\n gehen\n fahren\n sich waschen\n lassen\n sich lassen\n arbeiten\n Fahrrad\n");
 }
 
 void trimSeeds() {

@@ -8,6 +8,11 @@
 
 namespace verbdata {
 
+// The largest file that FileBytes::read takes: about 70,000 verbs, several times any catalogue of
+// German verbs. A file past it is refused as one that cannot be read, before anything of it is
+// read or any memory is taken; an endless source stops there at the latest.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
+
 // The whole content of a file, held in memory that is private to this process: changing,
 // truncating or deleting the file afterwards does not touch what is held. The memory is not
 // filled before the file's bytes are read into it, and a large file is held in huge pages where
@@ -15,20 +20,22 @@ namespace verbdata {
 class FileBytes {
 public:
     FileBytes() = default;
-    // A copy of `bytes`, held the same way.
+    // A copy of `bytes`, held the same way; throws std::bad_alloc when there is no memory for it.
     explicit FileBytes(std::string_view bytes);
     FileBytes(FileBytes&& other) noexcept;
     FileBytes& operator=(FileBytes&& other) noexcept;
     ~FileBytes();
 
     // Replaces the content with the whole file. Returns false (and holds nothing) when it cannot
-    // be opened or read; a folder cannot be read.
+    // be opened or read. Only a regular file is read: a folder, a device (/dev/zero) or a named
+    // pipe is refused without waiting for it, as is a file of more than kMaxFileBytes (also one
+    // that grows past it while it is read) and one for which no memory is left. Never throws.
     bool read(const std::string& path);
 
     std::string_view view() const { return {data_, size_}; }
 
 private:
-    void reserve(std::size_t capacity);
+    bool reserve(std::size_t capacity); // false when the memory cannot be had
     void release();
 
     char* data_ = nullptr;

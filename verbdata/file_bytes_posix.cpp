@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -40,7 +41,7 @@ namespace {
 // times both ways.)
 #ifdef FLEXORIA_HEAP_BYTES
 char* allocate(std::size_t capacity) {
-    return new char[capacity];
+    return new (std::nothrow) char[capacity];
 }
 void deallocate(char* data, std::size_t) {
     delete[] data;
@@ -52,16 +53,18 @@ std::size_t roundUp(std::size_t size, std::size_t unit) {
     return (size + unit - 1) / unit * unit;
 }
 
-// Anonymous memory of at least `capacity` bytes. From one huge page upwards it starts on a huge
-// page boundary, so that every part of it can be a huge page.
+// Anonymous memory of at least `capacity` bytes, or null when there is none. From one huge page
+// upwards it starts on a huge page boundary, so that every part of it can be a huge page.
 char* allocate(std::size_t capacity) {
+    // The rounding and the slack below must not wrap.
+    if (capacity > std::numeric_limits<std::size_t>::max() - 2 * kHugePage) return nullptr;
     std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     bool huge = capacity >= kHugePage;
     std::size_t length = roundUp(capacity, huge ? kHugePage : page);
     std::size_t slack = huge ? kHugePage : 0;
     void* raw =
         mmap(nullptr, length + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) throw std::bad_alloc();
+    if (raw == MAP_FAILED) return nullptr;
     char* start = static_cast<char*>(raw);
     if (huge) {
         auto address = reinterpret_cast<std::uintptr_t>(start);
@@ -90,6 +93,13 @@ ssize_t readSome(int fd, char* into, std::size_t size) {
     return got;
 }
 
+// The capacity that full memory of `capacity` bytes grows to: twice as much, at most
+// kMaxFileBytes.
+std::size_t grownCapacity(std::size_t capacity) {
+    if (capacity >= kMaxFileBytes / 2) return kMaxFileBytes;
+    return std::max<std::size_t>(2 * capacity, 1 << 16);
+}
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -107,7 +117,7 @@ private:
 } // namespace
 
 FileBytes::FileBytes(std::string_view bytes) {
-    reserve(bytes.size());
+    if (!reserve(bytes.size())) throw std::bad_alloc();
     if (!bytes.empty()) std::memcpy(data_, bytes.data(), bytes.size());
     size_ = bytes.size();
 }
@@ -136,36 +146,44 @@ void FileBytes::release() {
     size_ = capacity_ = 0;
 }
 
-// Grows the memory to `capacity` bytes, keeping what is held.
-void FileBytes::reserve(std::size_t capacity) {
-    if (capacity <= capacity_) return;
+// Grows the memory to `capacity` bytes, keeping what is held; false (holding what it held) when
+// there is no memory for it.
+bool FileBytes::reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return true;
     char* grown = allocate(capacity);
+    if (!grown) return false;
     if (size_ > 0) std::memcpy(grown, data_, size_);
     std::size_t size = size_;
     release();
     data_ = grown;
     size_ = size;
     capacity_ = capacity;
+    return true;
 }
 
 bool FileBytes::read(const std::string& path) {
     release();
-    FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opening a named pipe waits for a writer unless it is opened without blocking; a regular
+    // file reads the same either way.
+    FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat info {};
-    if (file.get() < 0 || fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-    // A regular file is read into memory of its size; anything else, or a file that grows
-    // meanwhile, is read on into memory that doubles as it fills.
-    if (S_ISREG(info.st_mode)) reserve(static_cast<std::size_t>(info.st_size));
+    if (file.get() < 0 || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes)
+        return false;
+    if (!reserve(static_cast<std::size_t>(info.st_size))) return false;
+    // A file that grows meanwhile, or one that tells no size (as the kernel's own files do), is
+    // read on into memory that doubles as it fills, up to the limit.
     while (true) {
         if (size_ == capacity_) {
             // Full: a small read tells whether the end has been reached.
             char probe[4096];
             ssize_t got = readSome(file.get(), probe, sizeof probe);
-            if (got <= 0) {
-                if (got < 0) release();
-                return got == 0;
+            if (got == 0) return true;
+            if (got < 0 || static_cast<std::size_t>(got) > kMaxFileBytes - size_ ||
+                !reserve(grownCapacity(capacity_))) {
+                release();
+                return false;
             }
-            reserve(std::max<std::size_t>(2 * capacity_, 1 << 16));
             std::memcpy(data_ + size_, probe, static_cast<std::size_t>(got));
             size_ += static_cast<std::size_t>(got);
             continue;

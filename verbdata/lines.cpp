@@ -21,23 +21,6 @@ struct LineEnd {
     std::size_t next; // where the next line starts, after the break
 };
 
-// The end of the line that starts at `start` (before the end of the text). Lines end at LF,
-// CR LF or a lone CR; memchr finds the line feed, and a lone CR is looked for only before it.
-LineEnd lineEndFrom(std::string_view text, std::size_t start) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* line = begin + start;
-    auto* lf =
-        static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-    const char* stop = lf ? lf : end;
-    auto* cr =
-        static_cast<const char*>(std::memchr(line, '\r', static_cast<std::size_t>(stop - line)));
-    auto at = [begin](const char* p) { return static_cast<std::size_t>(p - begin); };
-    if (cr && cr + 1 != lf) return {at(cr), at(cr + 1)}; // a lone CR
-    if (!lf) return {text.size(), text.size()};
-    return {at(cr ? cr : lf), at(lf + 1)};
-}
-
 // Whether a line break ends at `i`: a line feed, or a carriage return that no line feed follows.
 bool breakEndsAt(std::string_view text, std::size_t i) {
     return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
@@ -61,6 +44,26 @@ std::uint64_t bitsOf(const char* bytes, char c) {
         bits |= std::uint64_t{bytes[i] == c} << i;
 #endif
     return bits;
+}
+
+// The end of the line that starts at `start` (before the end of the text): at the first CR or
+// LF after it, whichever comes first, so that the search ends with the line whatever the breaks
+// are. The lines of a catalogue are short: one block of bytes is searched at a time.
+LineEnd lineEndFrom(std::string_view text, std::size_t start) {
+    const char* const data = text.data();
+    std::size_t at = start;
+    for (; text.size() - at >= kBlock; at += kBlock) {
+        const std::uint64_t breaks = bitsOf(data + at, '\n') | bitsOf(data + at, '\r');
+        if (breaks != 0) {
+            at += static_cast<std::size_t>(std::countr_zero(breaks));
+            break;
+        }
+    }
+    while (at < text.size() && data[at] != '\n' && data[at] != '\r')
+        ++at;
+    if (at == text.size()) return {at, at};
+    bool crLf = data[at] == '\r' && at + 1 < text.size() && data[at + 1] == '\n';
+    return {at, at + (crLf ? 2 : 1)};
 }
 
 // Steps over up to `count` line breaks from `start` and returns where the text after the last of

@@ -23,17 +23,26 @@ using TextOrder = std::function<int(std::string_view, std::string_view)>;
 // `length` characters.
 std::string_view lookupKey(std::string_view entry, std::size_t length);
 
+// Whether the entries are in the order of their lookup keys (whole keys, by `order`; equal keys
+// in any order), as a catalogue made in alphabetical order is and a trimmed one need not be.
+bool inKeyOrder(std::span<const std::string> entries, const TextOrder& order);
+
 // The verb list position to select after looking up `typed`, the Alpha box text as typed.
 // `selected` is the position selected before (-1 for none); `order` is the comparison of the
 // learner's locale.
 //
 // The typed text, trimmed, is compared with every entry's key on its first 1 to 10 characters
-// (or to its own length, when longer);
+// (or to its own length, when longer, but not past ten or one character past the longest key,
+// whichever is more: every longer prefix compares as that one does);
 // the first entry that each prefix length reaches (its typed characters do not sort after the
 // key's) is recorded, and the lookup lands on the last entry recorded. When the untrimmed typed
 // text is not part of the entry landed on, the selection moves one entry up, but never above the
 // first entry. With no entry reached the selection stays and the first entry is the one tested.
 // An empty list leaves the selection as it is.
+//
+// That finds the entry that begins with the letters only on a list in key order. On a list out
+// of order (inKeyOrder is false), the first entry whose key begins with the trimmed typed text,
+// byte for byte, is selected where there is one; otherwise the lookup lands as above.
 int lookupPosition(std::span<const std::string> entries, std::string_view typed, int selected,
                    const TextOrder& order);
 

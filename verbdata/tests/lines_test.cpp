@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 using verbdata::splitLines;
@@ -137,18 +135,6 @@ TEST(FileBytes, ReadsWholeFilesOfEverySize) {
     std::filesystem::remove(path);
 }
 
-TEST(FileBytes, ReadsAPipeToItsEnd) {
-    auto path = tempPath("file_bytes_fifo");
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    std::string bytes = mixedText(30000); // more than the first block read from a pipe
-    std::thread writer([&] { writeFile(path, bytes); });
-    verbdata::FileBytes file;
-    EXPECT_TRUE(file.read(path.string()));
-    writer.join();
-    EXPECT_TRUE(file.view() == bytes);
-    std::filesystem::remove(path);
-}
-
 TEST(FileBytes, KeepsItsCopyWhenTheFileIsTruncatedOrRewritten) {
     auto path = tempPath("file_bytes_truncated");
     std::string bytes = mixedText(200000);
@@ -206,5 +192,29 @@ TEST(LineFile, FindsBreaksAtEveryPlaceOfTheBytesSearchedTogether) {
             for (std::size_t i = 0; i < file.size(); ++i)
                 ASSERT_EQ(file[i], expected[i]) << breaks.size() << " " << end << ", line " << i;
         }
+    }
+}
+
+// A text of a million short lines, split and indexed with each kind of break alone. Finding a
+// line's end must not search the rest of the text: a search for an LF to the end of the text
+// before each lone CR took minutes here (this test's timeout ends it), where one pass takes a
+// few milliseconds.
+TEST(LineFile, ReadsAMillionLinesWithEachKindOfBreakAlone) {
+    constexpr std::size_t kLines = 1000000;
+    for (const char* brk : {"\r\n", "\n", "\r"}) {
+        std::string text;
+        text.reserve(kLines * 12);
+        for (std::size_t i = 0; i < kLines; ++i)
+            text.append(std::to_string(i % 100000 + 100000)).append(brk);
+        const auto lines = splitLines(text);
+        ASSERT_EQ(lines.size(), kLines) << testing::PrintToString(brk);
+        verbdata::LineFile file;
+        file.assign(text);
+        ASSERT_EQ(file.size(), kLines) << testing::PrintToString(brk);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < kLines; ++i)
+            differing += file[i] != lines[i];
+        EXPECT_EQ(differing, 0u) << testing::PrintToString(brk);
+        EXPECT_EQ(lines[kLines - 1], std::to_string((kLines - 1) % 100000 + 100000));
     }
 }

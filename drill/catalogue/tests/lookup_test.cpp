@@ -36,6 +36,21 @@ const std::vector<std::string> kVerbs = {
     " zahlen",       // 9
 };
 
+// Reflexive twins: the same infinitive listed plain, then with "sich".
+const std::vector<std::string> kTwinsInOrder = {" fahren", " lassen", " sich lassen", " lernen"};
+
+// A trimmed catalogue: the order of the learner's list, not the alphabet.
+const std::vector<std::string> kListOrder = {
+    " gehen",        // 0
+    " fahren",       // 1
+    " arbeiten",     // 2
+    " sich waschen", // 3
+    " Fahrrad",      // 4 (no verb, but a capital letter)
+    " fallen",       // 5
+    " lassen",       // 6
+    " sich lassen",  // 7
+};
+
 struct Case {
     const char* name;
     std::string typed;
@@ -98,10 +113,60 @@ const Case kCases[] = {
      {" !b", " cab"},
      lastCharacterOrder},
     {"EmptyListKeepsNoSelection", "fahren", -1, -1, {}},
+    // Typed far past the longest key: it lands as a text one character past that key would.
+    {"LongTextAfterEveryEntry", std::string(8000, 'z'), 0, 8},
+    {"LongTextAfterAListedVerb", "lernen" + std::string(8000, 'n'), 0, 7},
+    // A reflexive verb listed twice, plain and with "sich", in key order: the first of the two.
+    {"RepeatedKeyInOrderSelectsTheFirst", "lassen", 0, 1, kTwinsInOrder},
+    {"RepeatedKeyInOrderFirstLetters", "las", 0, 1, kTwinsInOrder},
+    // A trimmed catalogue keeps the order of its list: the first entry that begins with the
+    // letters, where there is one.
+    {"OutOfOrderFirstLetters", "fah", 0, 1, kListOrder},
+    {"OutOfOrderListedInfinitive", "fallen", 0, 5, kListOrder},
+    {"OutOfOrderReflexiveVerbWithoutSich", "wasch", 0, 3, kListOrder},
+    {"OutOfOrderRepeatedKeySelectsTheFirst", "lassen", 5, 6, kListOrder},
+    {"OutOfOrderTrailingBlankStillFindsTheVerb", "fahren ", 0, 1, kListOrder},
+    {"OutOfOrderCaseCounts", "Fah", 2, 4, kListOrder},
+    {"OutOfOrderNoEntryBeginsWithTheLetters", "zz", 2, 1, kListOrder},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lookup, LookupCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The work of a lookup does not grow with the typed text past the longest key.
+TEST(LookupWork, StopsGrowingPastTheLongestKey) {
+    auto comparisons = [](const std::string& typed) {
+        std::size_t count = 0;
+        TextOrder counting = [&count](std::string_view a, std::string_view b) {
+            ++count;
+            return a.compare(b);
+        };
+        lookupPosition(kVerbs, typed, 0, counting);
+        return count;
+    };
+    const std::size_t longestKey = std::string("abcdefghijk").size();
+    EXPECT_EQ(comparisons(std::string(8000, 'z')), comparisons(std::string(longestKey + 1, 'z')));
+}
+
+TEST(InKeyOrder, ComparesWholeKeysOfNeighbours) {
+    struct Row {
+        std::vector<std::string> entries;
+        bool inOrder;
+    };
+    const Row rows[] = {
+        {{}, true},
+        {{" gehen"}, true},
+        {kVerbs, true},
+        {kTwinsInOrder, true},
+        {{" sich anmelden", " beten"}, true}, // "sich" is not part of the key
+        {{" beten", " sich anmelden"}, false},
+        {{" abcdefghijz", " abcdefghijk"}, false}, // past the tenth character
+        {kListOrder, false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(inKeyOrder(row.entries, byteOrder), row.inOrder)
+            << testing::PrintToString(row.entries);
+}
 
 TEST(LookupKey, SkipsTheBlankAndSichAndCutsToLength) {
     EXPECT_EQ(lookupKey(" lernen", 3), "ler");

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped catalogue and the lookup: typing any listed infinitive (a reflexive one without
-// "sich") into the Alpha box selects exactly its own entry, with the German collation the window
-// uses. A reflexive twin ("sich setzen" after "setzen") is the one exception: its key is its plain
-// twin's, and the lookup lands on the plain verb just before it.
+// "sich") into the Alpha box selects exactly its own entry, or the first of the entries listed
+// with the same infinitive (plain, then with "sich"), with the German collation the window uses.
 //
 //   shipped_lookup_test PATH/TO/Verb12Data.txt
 #include "catalogue/catalogue.h"
@@ -45,13 +44,13 @@ TEST(ShippedCatalogue, EveryInfinitiveTypedSelectsItsOwnEntry) {
     std::string wrong;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         std::string typed(drill::lookupKey(entries[i], entries[i].size()));
+        std::size_t own = i;
+        while (own > 0 && drill::lookupKey(entries[own - 1], entries[own - 1].size()) == typed)
+            --own;
         // From an unrelated selection, so that a lookup that finds nothing cannot pass.
-        int selected = i == 0 ? 1 : 0;
+        int selected = own == 0 ? 1 : 0;
         int landed = drill::lookupPosition(entries, typed, selected, std::cref(order));
-        const bool twin = i > 0 && entries[i].starts_with(" sich ") &&
-                          entries[i].substr(6) == entries[i - 1].substr(1);
-        const int expected = static_cast<int>(twin ? i - 1 : i);
-        if (landed != expected)
+        if (landed != static_cast<int>(own))
             wrong += "\n  \"" + shown(typed) + "\" selects" +
                      (landed >= 0 ? " \"" + shown(entries[static_cast<std::size_t>(landed)]) + "\""
                                   : std::string(" nothing"));
