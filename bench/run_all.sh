@@ -103,7 +103,7 @@ trim_rows() {
     trim_load=$(ms trim_bench BM_LoadBothFilesAndTrim/0)
     trim_whole=$(ms trim_bench BM_LoadBothFilesWholeAndTrim)
     cat <<ROWS
-$(trim_rows)
+| Trim: click on "Trim" to the save dialog shown, 1,000 wanted verbs on 10,000 records | $(wall_cpu "$click" "$cclick") | one pass per wanted line, in Python: $(wall_cpu "$python" "$cpython") | $(calc "$python / $click") x faster ($(calc "$cpython / $cclick") x) | within 500 ms; at least 20 x faster | \`trim_click\`, \`trim_by_scans.py\` |
 | Trim click, processor time | $(dur "$cclick") | \`wc -l\` on the data file, processor time: $(dur "$cwc10000") | $(calc "$cclick / $cwc10000") x | at most 2 x | \`trim_click\`, \`wc -l\` |
 | Trim tool's peak resident memory from the click to the end of the save, above its start (${rss_start} MB) | $(calc "$rss_peak - $rss_start") MB | the picked records, as saved: ${picked} MB | $(calc "($rss_peak - $rss_start) / $picked") x | at most 3 x | \`trim_click\` |
 | Trim filter alone, the file held whole: 1,000 wanted verbs on 10,000 records | $(dur "$trim_indexed") | one pass per wanted line, in C++: $(dur "$trim_scans") | $(calc "$trim_scans / $trim_indexed") x faster | – | \`trim_bench\` |
