@@ -7,7 +7,8 @@
 # click to the save dialog shown. The raw output of every program is kept in the build folder,
 # under bench-report/.
 #
-#   bench/run_all.sh [RUNS]   build folder: $BUILD_DIR or build/ (benchmarks on); RUNS: 7
+#   bench/run_all.sh [RUNS] [trim]   build folder: $BUILD_DIR or build/ (benchmarks on); RUNS: 7;
+#                                    with "trim", only the trim tool's rows
 set -euo pipefail
 if [ -z "${FLEXORIA_BENCH_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" env FLEXORIA_BENCH_DISPLAY=1 bash "$0" "$@"
@@ -15,9 +16,14 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 runs=${1:-7} # each figure is the median of this many runs (the Python script: of 3)
+only=${2:-}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLEXORIA_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target flexoria catalogue make_catalogue window_mapped empty_window \
-    load_bench refill_bench lookup_bench trim_bench trim_click >/dev/null
+if [ "$only" = trim ]; then
+    cmake --build "$build" -j "$(nproc)" --target make_catalogue trim_bench trim_click >/dev/null
+else
+    cmake --build "$build" -j "$(nproc)" --target flexoria catalogue make_catalogue window_mapped \
+        empty_window load_bench refill_bench lookup_bench trim_bench trim_click >/dev/null
+fi
 bin=$build/bench
 out=$build/bench-report
 rm -rf "$out"
@@ -74,11 +80,54 @@ for verbs in 1 3600 10000; do
     "$bin/make_catalogue" $verbs "$out/cat$verbs/Verb12Data.txt" "$out/cat$verbs/listin.txt"
 done
 mkdir -p "$out/shipped"
-cp "$build/data/Verb12Data.txt" "$out/shipped/" # the catalogue the build generated
+[ "$only" = trim ] || cp "$build/data/Verb12Data.txt" "$out/shipped/" # the catalogue the build generated
 big=$out/cat10000/Verb12Data.txt
 wc -l "$big" >/dev/null # into the file cache, as the catalogues above already are
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# The trim tool's rows alone: the click beside `wc -l` and the Python script, its memory, and the
+# filter in the process.
+trim_rows() {
+    click=$(field "click to save dialog shown" "$out"/trim_click.*.txt | median)
+    cclick=$(field "processor time" "$out"/trim_click.*.txt | median)
+    rss_start=$(field "resident memory at start" "$out"/trim_click.*.txt | median)
+    rss_peak=$(field "peak resident memory" "$out"/trim_click.*.txt | median)
+    picked=$(field "saved records" "$out"/trim_click.*.txt | median)
+    wc10000=$(field "wall time" "$out"/wc.*.txt | median)
+    cwc10000=$(field "processor time" "$out"/wc.*.txt | median)
+    python=$(field "script run" "$out"/trim_by_scans.*.txt | median)
+    cpython=$(field "processor time" "$out"/trim_by_scans.*.txt | median)
+    trim_indexed=$(ms trim_bench BM_TrimIndexed)
+    trim_scans=$(ms trim_bench BM_TrimOneScanPerWantedLine)
+    trim_load=$(ms trim_bench BM_LoadBothFilesAndTrim/0)
+    trim_whole=$(ms trim_bench BM_LoadBothFilesWholeAndTrim)
+    cat <<ROWS
+| Trim: click on "Trim" to the save dialog shown, 1,000 wanted verbs on 10,000 records | $(wall_cpu "$click" "$cclick") | one pass per wanted line, in Python: $(wall_cpu "$python" "$cpython") | $(calc "$python / $click") x faster ($(calc "$cpython / $cclick") x) | within 500 ms; at least 20 x faster | \`trim_click\`, \`trim_by_scans.py\` |
+| Trim click, processor time | $(dur "$cclick") | \`wc -l\` on the data file, processor time: $(dur "$cwc10000") | $(calc "$cclick / $cwc10000") x | at most 2 x | \`trim_click\`, \`wc -l\` |
+| Trim tool's peak resident memory from the click to the end of the save, above its start (${rss_start} MB) | $(calc "$rss_peak - $rss_start") MB | the picked records, as saved: ${picked} MB | $(calc "($rss_peak - $rss_start) / $picked") x | at most 3 x | \`trim_click\` |
+| Trim filter alone, the file held whole: 1,000 wanted verbs on 10,000 records | $(dur "$trim_indexed") | one pass per wanted line, in C++: $(dur "$trim_scans") | $(calc "$trim_scans / $trim_indexed") x faster | – | \`trim_bench\` |
+| Trim: read both files and filter, in the process, the data file as a stream | $(dur "$trim_load") | \`wc -l\` on the data file: $(dur "$wc10000"); the data file read whole first: $(dur "$trim_whole") | $(calc "$trim_load / $wc10000") x | – | \`trim_bench\` |
+ROWS
+}
+wall_cpu() { echo "$(dur "$1") ($(dur "$2"))"; }
+
+if [ "$only" = trim ]; then
+    for i in $(seq "$runs"); do
+        timed wc -l "$big" >"$out/wc.$i.txt"
+        (cd "$out/cat10000" && QT_QPA_PLATFORM=xcb "$bin/trim_click") >"$out/trim_click.$i.txt" 2>>"$out/trim_click.err"
+    done
+    for i in 1 2 3; do
+        (cd "$out/cat10000" && python3 "$root/bench/trim_by_scans.py") >"$out/trim_by_scans.$i.txt"
+    done
+    gbench trim_bench
+    echo "| Figure | Measured: wall clock (processor) | Baseline, same run: wall clock (processor) | Ratio: wall clock (processor) | Goal | Reproduce |"
+    echo "|---|---|---|---|---|---|"
+    trim_rows
+    echo
+    echo "Medians of $runs runs (the Python script: of 3). Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo); load average $load_before at the start, $(cut -d' ' -f1-3 /proc/loadavg) at the end; $(date -u +%Y-%m-%d)."
+    exit 0
+fi
 
 # Start-up as a person sees it, each run of every program in turn so that they share the load.
 for i in $(seq "$runs"); do
@@ -146,11 +195,8 @@ shipped_8000=$(ms lookup_bench BM_LookupShipped/8000)
 gbench trim_bench
 trim_indexed=$(ms trim_bench BM_TrimIndexed)
 trim_scans=$(ms trim_bench BM_TrimOneScanPerWantedLine)
-trim_load=$(ms trim_bench BM_LoadBothFilesAndTrim)
 
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
-# wall_cpu WALL CPU: a time on the wall clock, and the processor time in brackets
-wall_cpu() { echo "$(dur "$1") ($(dur "$2"))"; }
 cat <<TABLE
 | Figure | Measured: wall clock (processor) | Baseline, same run: wall clock (processor) | Ratio: wall clock (processor) | Goal | Reproduce |
 |---|---|---|---|---|---|
@@ -160,7 +206,7 @@ cat <<TABLE
 | Drill start to window mapped, shipped catalogue (${mbshipped} MB) | $(wall_cpu "$dshipped" "$cshipped") | the same empty window | $(calc "$dshipped / $empty") x ($(calc "$cshipped / $cempty") x) | at most 1.1 x | \`window_mapped flexoria\` |
 | Drill start to window mapped, 1 verb | $(wall_cpu "$d1" "$c1") | the same empty window | $(calc "$d1 / $empty") x ($(calc "$c1 / $cempty") x) | – | \`window_mapped flexoria\` |
 | Drill start to window mapped, shipped catalogue, beside a window that shows text | $(wall_cpu "$dshipped" "$cshipped") | the same window showing one line of text (the process loads a font): $(wall_cpu "$text" "$ctext") | $(calc "$dshipped / $text") x ($(calc "$cshipped / $ctext") x) | – | \`window_mapped flexoria\`, \`window_mapped empty_window --text\` |
-| Trim: click on "Trim" to the save dialog shown, 1,000 wanted verbs on 10,000 records | $(wall_cpu "$click" "$cclick") | one pass per wanted line, in Python: $(wall_cpu "$python" "$cpython") | $(calc "$python / $click") x faster ($(calc "$cpython / $cclick") x) | within 500 ms; at least 20 x faster | \`trim_click\`, \`trim_by_scans.py\` |
+$(trim_rows)
 | Load in the process: the line index and the 10,000 verb list entries | $(dur "$load_entries") | \`wc -l\` on the same file: $(dur "$wc10000") | $(calc "$load_entries / $wc10000") x | – | \`load_bench\` |
 | Load in the process as above, the same catalogue with every line ended by a lone LF | $(dur "$load_lf") | the same with CR LF: $(dur "$load_entries") | $(calc "$load_lf / $load_entries") x | at most 1.2 x | \`load_bench\` |
 | Load in the process as above, the same catalogue with every line ended by a lone CR | $(dur "$load_cr") | the same with CR LF: $(dur "$load_entries") | $(calc "$load_cr / $load_entries") x | at most 1.2 x | \`load_bench\` |
@@ -172,8 +218,6 @@ cat <<TABLE
 | Lookup on the shipped catalogue, after every entry, typed as 8,000 letters | $(dur "$shipped_8000") | the same as 10 letters: $(dur "$shipped_10") | $(calc "$shipped_8000 / $shipped_10") x, $(dur "$(calc "$shipped_8000 - $shipped_10")") more | within 16 ms of the 10 letters | \`lookup_bench\` |
 | Lookup handler on the window, worst case (lookup, selection, refill) | $(dur "$handler_worst") | – | – | under 16 ms | \`lookup_bench\` |
 | Lookup handler on the window, worst case typed as 8,000 letters | $(dur "$handler_long") | the same handler, 10 letters: $(dur "$handler_worst") | $(calc "$handler_long / $handler_worst") x, $(dur "$(calc "$handler_long - $handler_worst")") more | within 16 ms of the 10 letters | \`lookup_bench\` |
-| Trim filter alone: 1,000 wanted verbs on 10,000 records | $(dur "$trim_indexed") | one pass per wanted line, in C++: $(dur "$trim_scans") | $(calc "$trim_scans / $trim_indexed") x faster | – | \`trim_bench\` |
-| Trim: read both files and filter, in the process | $(dur "$trim_load") | \`wc -l\` on the data file: $(dur "$wc10000") | $(calc "$trim_load / $wc10000") x | – | \`trim_bench\` |
 
 Medians of $runs runs (the Python script: of 3). Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo); load average $load_before at the start, $load_after at the end; $(date -u +%Y-%m-%d).
 TABLE

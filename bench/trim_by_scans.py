@@ -23,17 +23,28 @@ def main():
     out = []
     for want in wanted:
         want = want.strip(BLANKS)
-        previous = b""
+        # A wanted line written with "sich " asks for the reflexive record of its verb.
+        want_reflexive = want.startswith(b"sich ")
+        if want_reflexive:
+            want = want[5:].strip(BLANKS)
+        previous, previous_reflexive = b"", False
         for start_line in range(0, len(data) - RECORD_LINES + 1, RECORD_LINES):
             first = data[start_line]
             if first[:4] not in KIND_CODES:
                 continue
             infinitive = first[LABEL_WIDTH:]
-            if infinitive.startswith(b"sich "):
+            reflexive = infinitive.startswith(b"sich ")
+            if reflexive:
                 infinitive = infinitive[5:]
-            if want == infinitive.strip(BLANKS) and want != previous.strip(BLANKS):
+            verb = infinitive.strip(BLANKS)
+            if want_reflexive:
+                picked = reflexive and want == verb and not (
+                    previous_reflexive and want == previous)
+            else:
+                picked = want == verb and want != previous
+            if picked:
                 out.extend(data[start_line:start_line + RECORD_LINES])
-            previous = infinitive
+            previous, previous_reflexive = verb, reflexive
     with open("out.txt", "wb") as f:
         f.write(b"".join(line + b"\r\n" for line in out))
     print("lines written                 %d" % len(out))

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filter.h"
 
+#include "line_breaks.h"
 #include "verbdata/format.h"
 #include "verbdata/lines.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <unordered_map>
 
 namespace trim {
@@ -14,36 +18,55 @@ namespace {
 
 constexpr std::size_t kRecordLines = verbdata::kRecordLines;
 
-// What a scan of the data does for any wanted line, worked out once.
-struct RecordIndex {
-    // Start lines of the records that a wanted line picks, by its trimmed text, in file order.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> picks;
-    // The line a scan reads past the end of the data, if the data does not end with a
-    // complete record.
-    std::optional<std::size_t> overrun;
+// A record's infinitive as the rules compare it.
+struct Infinitive {
+    std::string_view verb;  // trimmed, without one leading "sich "
+    bool reflexive = false; // written with "sich "
 };
 
-// The value behind the label of a record's first line, without one leading "sich ".
-std::string_view infinitiveOf(std::string_view firstLine) {
+Infinitive infinitiveOf(std::string_view firstLine) {
     std::string_view value = verbdata::lineValue(firstLine);
-    if (value.starts_with("sich ")) value.remove_prefix(5);
-    return value;
+    const bool reflexive = value.starts_with("sich ");
+    if (reflexive) value.remove_prefix(5);
+    return {verbdata::trimmed(value), reflexive};
 }
 
-RecordIndex indexRecords(const verbdata::LineFile& data) {
-    RecordIndex index;
-    std::string_view previous;
-    std::size_t start = 0;
-    for (; start < data.size(); start += kRecordLines) {
-        if (!verbdata::recordKindFromCode(data[start])) continue;
-        std::string_view infinitive = verbdata::trimmed(infinitiveOf(data[start]));
-        if (infinitive != previous) index.picks[infinitive].push_back(start);
-        previous = infinitive;
+// What a wanted line asks for: a verb, or with "sich " its reflexive record.
+Infinitive wantedOf(std::string_view line) {
+    std::string_view text = verbdata::trimmed(line);
+    if (text.starts_with("sich ")) return {verbdata::trimmed(text.substr(5)), true};
+    return {text, false};
+}
+
+// Whether a record can be picked by a wanted line without and with "sich ", given the record of
+// a known kind before it (for the first record: an empty infinitive).
+struct Pickable {
+    bool bare;
+    bool reflexive;
+};
+
+Pickable pickable(const Infinitive& record, const Infinitive& previous) {
+    return {record.verb != previous.verb,
+            record.reflexive && !(previous.reflexive && previous.verb == record.verb)};
+}
+
+// By wanted verb, the records that a wanted line without and with "sich " picks, in file order.
+template <typename Record> struct Picks {
+    std::unordered_map<std::string_view, std::vector<Record>> bare, reflexive;
+
+    const std::vector<Record>* of(const Infinitive& wanted) const {
+        const auto& byVerb = wanted.reflexive ? reflexive : bare;
+        auto found = byVerb.find(wanted.verb);
+        return found == byVerb.end() ? nullptr : &found->second;
     }
-    // A scan stops when the next record would start exactly at the end of the data; otherwise
-    // it reads the first line of that record, which is not there.
-    if (data.size() == 0 || start != data.size()) index.overrun = start;
-    return index;
+};
+
+// The line a scan reads past the end of data of `lines` lines, if it does not end with a
+// complete record: the first line of the record after the last one begun.
+std::optional<std::size_t> overrunOf(std::size_t lines) {
+    const std::size_t next = (lines + kRecordLines - 1) / kRecordLines * kRecordLines;
+    if (lines == 0 || next != lines) return next;
+    return std::nullopt;
 }
 
 } // namespace
@@ -53,30 +76,276 @@ int progressValue(std::size_t k, std::size_t n) {
     return static_cast<int>(std::trunc(percent)) + 1;
 }
 
+// ---- The data file held whole ----
+
 TrimResult trimRecords(std::span<const std::string_view> wanted, const verbdata::LineFile& data,
                        const std::function<void(int)>& progress) {
     TrimResult result;
     if (wanted.empty()) return result;
-    RecordIndex index = indexRecords(data);
+    // Where each record starts, by the wanted lines that pick it.
+    Picks<std::size_t> picks;
+    Infinitive previous;
+    for (std::size_t start = 0; start < data.size(); start += kRecordLines) {
+        if (!verbdata::recordKindFromCode(data[start])) continue;
+        const Infinitive record = infinitiveOf(data[start]);
+        const Pickable can = pickable(record, previous);
+        if (can.bare) picks.bare[record.verb].push_back(start);
+        if (can.reflexive) picks.reflexive[record.verb].push_back(start);
+        previous = record;
+    }
+    const std::optional<std::size_t> overrun = overrunOf(data.size());
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         progress(progressValue(k + 1, wanted.size()));
+        static const std::vector<std::size_t> none;
+        const std::vector<std::size_t>* found = picks.of(wantedOf(wanted[k]));
+        const std::vector<std::size_t>& starts = found ? *found : none;
+        result.picked.push_back(starts.size());
         bool copyCutShort = false;
-        if (auto found = index.picks.find(verbdata::trimmed(wanted[k]));
-            found != index.picks.end()) {
-            for (std::size_t start : found->second) {
-                std::size_t end = std::min(start + kRecordLines, data.size());
-                for (std::size_t line = start; line < end; ++line)
-                    result.lines.push_back(data[line]);
-                copyCutShort = end < start + kRecordLines;
-            }
+        for (std::size_t start : starts) {
+            const std::size_t end = std::min(start + kRecordLines, data.size());
+            for (std::size_t line = start; line < end; ++line)
+                result.text.append(data[line]).append("\r\n");
+            copyCutShort = end < start + kRecordLines;
         }
-        if (index.overrun) {
+        if (overrun) {
             // Copying an incomplete last record fails at the first missing line.
-            result.failedLine = copyCutShort ? data.size() : *index.overrun;
+            result.failedLine = copyCutShort ? data.size() : *overrun;
             return result;
         }
     }
     return result;
+}
+
+// ---- The data file read as a stream ----
+
+namespace {
+
+// Takes the data a piece at a time, in whatever pieces it comes, and keeps the records that a
+// wanted line picks, with CR LF after each of their lines. A line break is a CR or an LF; an LF
+// right after a CR belongs to the CR's break, also when the two come in different pieces.
+class RecordStream {
+public:
+    RecordStream(std::span<const std::string_view> wanted, std::size_t expectedSize);
+    void feed(const char* p, const char* end);
+    void finish();
+    TrimResult result(std::span<const std::string_view> wanted,
+                      const std::function<void(int)>& progress);
+
+private:
+    struct Kept {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::size_t lines = 1;
+    };
+    enum class Mode { FirstLine, Copy, Skip };
+
+    const char* firstLine(const char* p, const char* end);
+    const char* copy(const char* p, const char* end);
+    const char* skip(const char* p, const char* end);
+    void decide(std::string_view firstLine);
+    void endRecord();
+
+    Picks<std::size_t> picks_; // indexes into records_
+    std::string kept_;         // the kept records' lines, each with CR LF
+    std::vector<Kept> records_;
+    std::string first_; // the start of a first line that goes on in the next piece
+    std::string previousVerb_;
+    bool previousReflexive_ = false;
+    Mode mode_ = Mode::FirstLine;
+    std::size_t left_ = 0;   // line breaks still to come in the current record
+    std::size_t breaks_ = 0; // line breaks passed
+    std::size_t lines_ = 0;  // lines in all, once finished
+    bool swallowLF_ = false; // the last piece ended in a CR
+    bool atLineStart_ = true;
+};
+
+RecordStream::RecordStream(std::span<const std::string_view> wanted, std::size_t expectedSize) {
+    for (std::string_view line : wanted) {
+        const Infinitive verb = wantedOf(line);
+        (verb.reflexive ? picks_.reflexive : picks_.bare)[verb.verb];
+    }
+    // Room for the picked records, which are fewer than the data; memory that is not written to
+    // costs nothing, and growing would copy what is kept.
+    if (!wanted.empty()) kept_.reserve(expectedSize);
+}
+
+// Where the line after the break at `brk` starts: an LF right after a CR is part of the break.
+const char* afterBreak(const char* brk, const char* end) {
+    return *brk == '\r' && brk + 1 < end && brk[1] == '\n' ? brk + 2 : brk + 1;
+}
+
+void RecordStream::feed(const char* p, const char* end) {
+    if (p == end) return;
+    if (swallowLF_ && *p == '\n') ++p;
+    while (p < end) {
+        switch (mode_) {
+        case Mode::FirstLine:
+            p = firstLine(p, end);
+            break;
+        case Mode::Copy:
+            p = copy(p, end);
+            break;
+        case Mode::Skip:
+            p = skip(p, end);
+            break;
+        }
+    }
+    swallowLF_ = end[-1] == '\r';
+    atLineStart_ = end[-1] == '\r' || end[-1] == '\n';
+}
+
+const char* RecordStream::firstLine(const char* p, const char* end) {
+    const char* brk = findBreak(p, end);
+    if (brk == end) {
+        first_.append(p, end);
+        return end;
+    }
+    ++breaks_;
+    if (first_.empty()) {
+        decide({p, static_cast<std::size_t>(brk - p)});
+    } else {
+        first_.append(p, brk);
+        decide(first_);
+        first_.clear();
+    }
+    return afterBreak(brk, end);
+}
+
+void RecordStream::decide(std::string_view firstLine) {
+    mode_ = Mode::Skip;
+    left_ = kRecordLines - 1;
+    if (!verbdata::recordKindFromCode(firstLine)) return;
+    const Infinitive record = infinitiveOf(firstLine);
+    const Pickable can = pickable(record, {previousVerb_, previousReflexive_});
+    auto bare = can.bare ? picks_.bare.find(record.verb) : picks_.bare.end();
+    auto reflexive = can.reflexive ? picks_.reflexive.find(record.verb) : picks_.reflexive.end();
+    previousVerb_.assign(record.verb);
+    previousReflexive_ = record.reflexive;
+    const bool picked = bare != picks_.bare.end() || reflexive != picks_.reflexive.end();
+    if (!picked) return;
+    if (bare != picks_.bare.end()) bare->second.push_back(records_.size());
+    if (reflexive != picks_.reflexive.end()) reflexive->second.push_back(records_.size());
+    records_.push_back({kept_.size(), 0, 1});
+    kept_.append(firstLine).append("\r\n");
+    mode_ = Mode::Copy;
+}
+
+const char* RecordStream::copy(const char* p, const char* end) {
+    while (p < end) {
+        const char* brk = findBreak(p, end);
+        kept_.append(p, brk);
+        if (brk == end) return end;
+        kept_.append("\r\n");
+        ++breaks_;
+        ++records_.back().lines;
+        p = afterBreak(brk, end);
+        if (--left_ == 0) {
+            endRecord();
+            break;
+        }
+    }
+    return p;
+}
+
+const char* RecordStream::skip(const char* p, const char* end) {
+    const char* brk = skipBreaks(p, end, left_, breaks_);
+    if (brk == end) return end;
+    mode_ = Mode::FirstLine;
+    return afterBreak(brk, end);
+}
+
+void RecordStream::endRecord() {
+    records_.back().end = kept_.size();
+    mode_ = Mode::FirstLine;
+}
+
+// At the end of the data: a last line without a break still counts.
+void RecordStream::finish() {
+    if (!atLineStart_) {
+        if (mode_ == Mode::FirstLine) {
+            decide(first_);
+        } else if (mode_ == Mode::Copy) {
+            kept_.append("\r\n");
+            ++records_.back().lines;
+        }
+    }
+    if (mode_ == Mode::Copy) endRecord();
+    lines_ = breaks_ + (atLineStart_ ? 0 : 1);
+}
+
+TrimResult RecordStream::result(std::span<const std::string_view> wanted,
+                                const std::function<void(int)>& progress) {
+    TrimResult result;
+    if (wanted.empty()) return result;
+    const std::optional<std::size_t> overrun = overrunOf(lines_);
+    std::vector<std::size_t> order; // the kept records in output order
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        progress(progressValue(k + 1, wanted.size()));
+        const std::vector<std::size_t>& records = *picks_.of(wantedOf(wanted[k]));
+        order.insert(order.end(), records.begin(), records.end());
+        result.picked.push_back(records.size());
+        if (overrun) {
+            // Copying an incomplete last record fails at the first missing line.
+            const bool cutShort = !records.empty() && records_[records.back()].lines < kRecordLines;
+            result.failedLine = cutShort ? lines_ : *overrun;
+            break;
+        }
+    }
+    // Wanted in the order of the data, each record once: the kept records are the output.
+    bool asKept = order.size() == records_.size();
+    for (std::size_t i = 0; asKept && i < order.size(); ++i)
+        asKept = order[i] == i;
+    if (asKept) {
+        result.text = std::move(kept_);
+        return result;
+    }
+    std::size_t size = 0;
+    for (std::size_t i : order)
+        size += records_[i].end - records_[i].begin;
+    result.text.reserve(size);
+    for (std::size_t i : order)
+        result.text.append(kept_, records_[i].begin, records_[i].end - records_[i].begin);
+    return result;
+}
+
+} // namespace
+
+std::optional<TrimResult> trimStream(std::span<const std::string_view> wanted, const ReadSome& read,
+                                     std::size_t bufferSize,
+                                     const std::function<void(int)>& progress,
+                                     std::size_t expectedSize) {
+    RecordStream stream(wanted, expectedSize);
+    bufferSize = std::max<std::size_t>(bufferSize, 1);
+    // Not filled before use: every byte of it is read into before it is looked at.
+    const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
+    while (true) {
+        const std::optional<std::size_t> got = read(buffer.get(), bufferSize);
+        if (!got) return std::nullopt;
+        if (*got == 0) break;
+        stream.feed(buffer.get(), buffer.get() + *got);
+    }
+    stream.finish();
+    return stream.result(wanted, progress);
+}
+
+std::optional<TrimResult> trimFile(std::span<const std::string_view> wanted,
+                                   const std::string& path,
+                                   const std::function<void(int)>& progress,
+                                   std::size_t bufferSize) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file) return std::nullopt;
+    // Unbuffered: each read goes straight into the stream's buffer.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
+    std::error_code notARegularFile;
+    const std::uintmax_t size = std::filesystem::file_size(path, notARegularFile);
+    const ReadSome read = [&file](char* into, std::size_t size) -> std::optional<std::size_t> {
+        const std::size_t got = std::fread(into, 1, size, file.get());
+        if (got == 0 && std::ferror(file.get())) return std::nullopt;
+        return got;
+    };
+    return trimStream(wanted, read, bufferSize, progress,
+                      notARegularFile ? 0 : static_cast<std::size_t>(size));
 }
 
 } // namespace trim

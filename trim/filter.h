@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Picking the records of wanted verbs out of the lines of a verb data file.
+// Picking the records of wanted verbs out of a verb data file.
 #pragma once
 
 #include "verbdata/lines.h"
@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,25 +19,55 @@ namespace trim {
 int progressValue(std::size_t k, std::size_t n);
 
 struct TrimResult {
-    // The picked records' lines, in output order; they point into the data file's text.
-    std::vector<std::string_view> lines;
+    // The output as it is saved: the picked records' lines in output order, each followed by
+    // CR LF.
+    std::string text;
+    // How many records each wanted line picked, for every wanted line whose pass ran.
+    std::vector<std::size_t> picked;
     // The line number read beyond the end of the data, when the data is empty or ends in an
-    // incomplete record; `lines` then holds what was picked before that read.
+    // incomplete record; `text` then holds what was picked before that read.
     std::optional<std::size_t> failedLine;
 };
 
-// For each wanted line in order, reports its progress value and picks every record whose
-// infinitive equals the trimmed wanted line: the record's first line starts with one of the
-// kind codes "refl", "sepa", "nons", "duo "; its infinitive is the value behind the label
-// without one leading "sich ", compared trimmed. A record is not picked when its infinitive
-// equals that of the nearest preceding record of a known kind. A wanted line that appears
-// twice picks its records twice.
-//
-// The result is the same as one scan of the data per wanted line would give, including where
-// such a scan runs past the end of the data (always during the first wanted line), but the data
-// is indexed once, reading only the first line of each record, so the cost is linear in the
-// number of records, the wanted lines and the output.
+// The rules, whichever way the data is read. For each wanted line in order, reports its progress
+// value and picks records whose first line starts with one of the kind codes "refl", "sepa",
+// "nons", "duo ". A record's infinitive is the value behind the label without one leading
+// "sich ", compared trimmed.
+// - A wanted line (trimmed) picks every record whose infinitive equals it, except one whose
+//   infinitive equals that of the nearest preceding record of a known kind: of the neighbours
+//   "setzen" and "sich setzen", the first.
+// - A wanted line written with "sich " and a verb picks every record written with "sich " and
+//   that verb, except one that follows a record written the same way: the reflexive one of the
+//   two neighbours.
+// A wanted line that appears twice picks its records twice. The result is the same as one scan
+// of the data per wanted line would give, including where such a scan runs past the end of the
+// data (always during the first wanted line).
+
+// The data file held whole and indexed once, reading only the first line of each record.
 TrimResult trimRecords(std::span<const std::string_view> wanted, const verbdata::LineFile& data,
                        const std::function<void(int)>& progress);
+
+// Reads up to `size` bytes into `into`: how many it read, 0 at the end of the data, nothing when
+// reading fails.
+using ReadSome = std::function<std::optional<std::size_t>(char* into, std::size_t size)>;
+
+// The data read once, front to back, through one buffer of `bufferSize` bytes that is filled
+// again and again; only the picked records are kept. `expectedSize`, when known, is the size of
+// the data, so that the picked records are kept without being moved as they grow. Nothing when
+// reading fails.
+std::optional<TrimResult> trimStream(std::span<const std::string_view> wanted, const ReadSome& read,
+                                     std::size_t bufferSize,
+                                     const std::function<void(int)>& progress,
+                                     std::size_t expectedSize = 0);
+
+// The buffer the trim tool reads its data file through.
+constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
+
+// The data file at `path`, read by trimStream. Nothing when it cannot be opened or read (a
+// folder cannot be read).
+std::optional<TrimResult> trimFile(std::span<const std::string_view> wanted,
+                                   const std::string& path,
+                                   const std::function<void(int)>& progress,
+                                   std::size_t bufferSize = kStreamBuffer);
 
 } // namespace trim

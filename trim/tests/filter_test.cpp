@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-using trim::trimRecords;
+using trim::TrimResult;
 
 namespace {
 
@@ -34,14 +37,14 @@ public:
     }
     void append(std::string line) { lines_.push_back(std::move(line)); }
     std::vector<std::string_view> views() const { return {lines_.begin(), lines_.end()}; }
-    // The lines as a data file read by the trim tool, each followed by CR LF.
-    verbdata::LineFile file() const {
+    // The lines as a data file, each followed by `lineEnd` (or, when empty, by CR LF, LF or CR
+    // in turn).
+    std::string text(std::string_view lineEnd = "\r\n") const {
+        static constexpr std::string_view kMixed[] = {"\r\n", "\n", "\r"};
         std::string text;
-        for (const std::string& line : lines_)
-            (text += line) += "\r\n";
-        verbdata::LineFile file;
-        file.assign(text);
-        return file;
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            (text += lines_[i]) += lineEnd.empty() ? kMixed[i % 3] : lineEnd;
+        return text;
     }
     std::size_t recordOf(std::string_view line) const {
         for (std::size_t i = 0; i < lines_.size(); ++i)
@@ -53,29 +56,100 @@ private:
     std::vector<std::string> lines_;
 };
 
+// Bytes in memory, read in pieces of at most `piece` bytes, however much the reader asks for.
+trim::ReadSome readFrom(std::string_view bytes, std::size_t piece) {
+    return [bytes, piece](char* into, std::size_t size) mutable -> std::optional<std::size_t> {
+        const std::size_t n = std::min({size, piece, bytes.size()});
+        std::copy_n(bytes.data(), n, into);
+        bytes.remove_prefix(n);
+        return n;
+    };
+}
+
 struct Outcome {
-    verbdata::LineFile file; // the output points into it
-    trim::TrimResult result;
+    TrimResult result;
     std::vector<int> progress;
 };
 
-Outcome run(const std::vector<std::string_view>& wanted, const Data& data) {
-    Outcome r{data.file(), {}, {}};
-    r.result = trimRecords(wanted, r.file, [&r](int value) { r.progress.push_back(value); });
+Outcome readWhole(const std::vector<std::string_view>& wanted, std::string_view text) {
+    verbdata::LineFile file;
+    file.assign(text);
+    Outcome r;
+    r.result = trim::trimRecords(wanted, file, [&r](int value) { r.progress.push_back(value); });
     return r;
 }
 
+Outcome readAsStream(const std::vector<std::string_view>& wanted, std::string_view text,
+                     std::size_t bufferSize, std::size_t piece = SIZE_MAX) {
+    Outcome r;
+    auto result = trim::trimStream(wanted, readFrom(text, piece), bufferSize,
+                                   [&r](int value) { r.progress.push_back(value); });
+    EXPECT_TRUE(result);
+    if (result) r.result = std::move(*result);
+    return r;
+}
+
+void expectSame(const Outcome& stream, const Outcome& whole, const std::string& what) {
+    EXPECT_EQ(stream.result.text, whole.result.text) << what;
+    EXPECT_EQ(stream.result.failedLine, whole.result.failedLine) << what;
+    EXPECT_EQ(stream.result.picked, whole.result.picked) << what;
+    EXPECT_EQ(stream.progress, whole.progress) << what;
+}
+
+// The data file read whole, and read as a stream with line ends of every kind, with and without
+// a break after the last line, through buffers from one byte (every line and every CR LF split
+// between two fills) to more than the file; every way gives the same. The result of the whole
+// file read with CR LF.
+Outcome run(const std::vector<std::string_view>& wanted, const Data& data) {
+    const Outcome whole = readWhole(wanted, data.text());
+    for (std::string_view lineEnd : {"\r\n", "\n", "\r", ""}) {
+        std::string text = data.text(lineEnd);
+        for (bool lastBreak : {true, false}) {
+            if (!lastBreak) {
+                while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
+                    text.pop_back();
+                if (text.empty()) continue;
+            }
+            const Outcome wholeHere = readWhole(wanted, text);
+            for (std::size_t bufferSize : {1, 2, 3, 31, 64, 1000, 1 << 20}) {
+                std::string what = "line end " + testing::PrintToString(std::string(lineEnd)) +
+                                   (lastBreak ? "" : " but the last") + ", buffer " +
+                                   std::to_string(bufferSize);
+                expectSame(readAsStream(wanted, text, bufferSize), wholeHere, what);
+            }
+            if (lastBreak) {
+                EXPECT_EQ(wholeHere.result.text, whole.result.text);
+            }
+        }
+    }
+    return whole;
+}
+
 // The records that make up the output, checking that each is copied whole and in order.
-std::vector<std::size_t> pickedRecords(const Data& data, const trim::TrimResult& result) {
+std::vector<std::size_t> pickedRecords(const Data& data, const TrimResult& result) {
+    std::vector<std::string_view> out;
+    for (std::string_view text = result.text; !text.empty();) {
+        const std::size_t end = text.find("\r\n");
+        out.push_back(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
+    }
     std::vector<std::size_t> records;
     const auto lines = data.views();
-    for (std::size_t i = 0; i < result.lines.size(); i += verbdata::kRecordLines) {
-        std::size_t r = data.recordOf(result.lines[i]);
+    for (std::size_t i = 0; i < out.size(); i += verbdata::kRecordLines) {
+        std::size_t r = data.recordOf(out[i]);
         records.push_back(r);
-        for (std::size_t j = i; j < std::min(i + verbdata::kRecordLines, result.lines.size()); ++j)
-            EXPECT_EQ(result.lines[j], lines[r * verbdata::kRecordLines + (j - i)]);
+        for (std::size_t j = i; j < std::min(i + verbdata::kRecordLines, out.size()); ++j)
+            EXPECT_EQ(out[j], lines[r * verbdata::kRecordLines + (j - i)]);
     }
     return records;
+}
+
+std::size_t lineCount(const TrimResult& result) {
+    std::size_t lines = 0;
+    for (std::size_t at = result.text.find("\r\n"); at != std::string::npos;
+         at = result.text.find("\r\n", at + 2))
+        ++lines;
+    return lines;
 }
 
 using Picks = std::vector<std::size_t>;
@@ -87,12 +161,13 @@ TEST(TrimRecords, PicksRecordsPerWantedLineInFileOrderAndSkipsRepeatedInfinitive
     Data data(
         {{"refl", "sich waschen"}, {"nons", "waschen"}, {"nons", "lesen"}, {"nons", "waschen"}});
     Outcome r = run({"waschen", "lesen", "waschen"}, data);
-    EXPECT_EQ(r.result.lines.size(), 1975u);
+    EXPECT_EQ(lineCount(r.result), 1975u);
     EXPECT_EQ(pickedRecords(data, r.result), (Picks{0, 3, 2, 0, 3}));
+    EXPECT_EQ(r.result.picked, (Picks{2, 1, 2}));
     EXPECT_FALSE(r.result.failedLine);
 }
 
-TEST(TrimRecords, ComparesTrimmedBytesAndRemovesOneSichFromRecordsOnly) {
+TEST(TrimRecords, ComparesTrimmedBytesAndRemovesOneSich) {
     struct Case {
         std::string wanted;
         Record record;
@@ -105,9 +180,15 @@ TEST(TrimRecords, ComparesTrimmedBytesAndRemovesOneSichFromRecordsOnly) {
         {"Lesen", {"nons", "lesen"}, false},
         {"lese", {"nons", "lesen"}, false},
         {"waschen", {"refl", "sich waschen"}, true},
-        {"sich waschen", {"refl", "sich waschen"}, false},
-        {"waschen", {"refl", "sich  waschen"}, true},          // the blank left over is trimmed
-        {"sich waschen", {"refl", "sich sich waschen"}, true}, // "sich " goes once
+        {"waschen", {"refl", "sich  waschen"}, true}, // the blank left over is trimmed
+        {"sich waschen", {"refl", "sich waschen"}, true},
+        {" sich  waschen\t", {"refl", "sich waschen "}, true},
+        {"sich waschen", {"nons", "waschen"}, false}, // only a record written with "sich "
+        {"sich waschen", {"refl", "sich sich waschen"}, false}, // "sich " goes once
+        {"sich sich waschen", {"refl", "sich sich waschen"}, true},
+        {"Sich waschen", {"refl", "sich waschen"}, false},
+        {"sich\twaschen", {"refl", "sich waschen"}, false},
+        {"sich", {"nons", "sich"}, true}, // no verb behind it: a verb of its own
         {"waschen", {"refl", "Sich waschen"}, false},
         {"waschen", {"refl", "sichwaschen"}, false},
         {"w\xe4hlen", {"nons", "w\xe4hlen"}, true},
@@ -162,6 +243,47 @@ TEST(TrimRecords, RepeatedInfinitiveRuleLooksAtThePreviousRecordOfAKnownKind) {
     for (const Case& c : cases) {
         Data data(c.records);
         EXPECT_EQ(pickedRecords(data, run({c.wanted}, data).result), c.picks) << c.name;
+    }
+}
+
+// Twins: a plain verb and its reflexive, neighbours in the data (the plain one first).
+TEST(TrimRecords, AWantedLineWithSichTakesTheReflexiveTwin) {
+    struct Case {
+        const char* name;
+        std::vector<Record> records;
+        std::vector<std::string_view> wanted;
+        Picks picks;
+    };
+    const std::vector<Record> twins = {
+        {"nons", "lesen"}, {"nons", "setzen"}, {"refl", "sich setzen"}, {"nons", "waschen"}};
+    const Case cases[] = {
+        {"the bare verb takes the first twin", twins, {"setzen"}, {1}},
+        {"with sich, the reflexive twin", twins, {"sich setzen"}, {2}},
+        {"both, in the list's order", twins, {"sich setzen", "lesen", "setzen"}, {2, 0, 1}},
+        {"the reflexive first: both lines take it",
+         {{"refl", "sich setzen"}, {"nons", "setzen"}},
+         {"setzen", "sich setzen"},
+         {0, 0}},
+        {"two reflexive neighbours: the first",
+         {{"nons", "setzen"}, {"refl", "sich setzen"}, {"refl", "sich  setzen"}},
+         {"sich setzen"},
+         {1}},
+        {"an unknown kind between them is passed over",
+         {{"refl", "sich setzen"}, {"xxxx", "lesen"}, {"refl", "sich setzen"}},
+         {"sich setzen"},
+         {0}},
+        {"again after another verb",
+         {{"refl", "sich setzen"}, {"nons", "lesen"}, {"refl", "sich setzen"}},
+         {"sich setzen"},
+         {0, 2}},
+        {"a reflexive verb without a twin, both ways",
+         {{"nons", "lesen"}, {"refl", "sich freuen"}},
+         {"freuen", "sich freuen"},
+         {1, 1}},
+    };
+    for (const Case& c : cases) {
+        Data data(c.records);
+        EXPECT_EQ(pickedRecords(data, run(c.wanted, data).result), c.picks) << c.name;
     }
 }
 
@@ -225,23 +347,25 @@ TEST(TrimRecords, ReadingPastTheEndOfTheDataStopsTheFirstWantedLine) {
     for (const Case& c : cases) {
         Outcome r = run(c.wanted, c.data);
         EXPECT_EQ(r.result.failedLine, c.failedLine) << c.name;
-        EXPECT_EQ(r.result.lines.size(), c.outputLines) << c.name;
+        EXPECT_EQ(lineCount(r.result), c.outputLines) << c.name;
         if (c.failedLine) {
             EXPECT_EQ(r.progress.size(), 1u) << c.name;
         }
     }
 }
 
-// Random small inputs full of the awkward cases, compared with one scan per wanted line.
+// Random small inputs full of the awkward cases, compared with one scan per wanted line; the
+// stream through a buffer of a random size, given pieces of random sizes.
 TEST(TrimRecords, GivesWhatOneScanPerWantedLineGives) {
     const std::vector<std::string> kinds = {"refl", "sepa", "nons", "duo ",
                                             "duox", "Refl", "xxxx", ""};
     const std::vector<std::string> infinitives = {
         "lesen",        "sich lesen", " lesen\t", "sich  lesen", "waschen",
         "sich waschen", "",           "  ",       "Lesen",       "w\xe4hlen"};
-    const std::vector<std::string> wantedPool = {"lesen",        " lesen", "\tlesen ", "waschen",
-                                                 "sich waschen", "",       " ",        "Lesen",
-                                                 "w\xe4hlen",    "gehen"};
+    const std::vector<std::string> wantedPool = {
+        "lesen", " lesen",    "\tlesen ", "waschen",    "sich waschen",  "",          " ",
+        "Lesen", "w\xe4hlen", "gehen",    "sich lesen", " sich  lesen ", "sich Lesen"};
+    const std::vector<std::string> lineEnds = {"\r\n", "\n", "\r", ""};
     std::mt19937 random(20240607);
     auto pick = [&random](const std::vector<std::string>& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
@@ -262,15 +386,113 @@ TEST(TrimRecords, GivesWhatOneScanPerWantedLineGives) {
         for (std::string& w : wantedText)
             w = pick(wantedPool);
         std::vector<std::string_view> wanted(wantedText.begin(), wantedText.end());
-        auto lines = data.views();
-        verbdata::LineFile file = data.file();
+        const std::string text = data.text(pick(lineEnds));
 
-        std::vector<int> fastProgress, scanProgress;
-        auto fast = trimRecords(wanted, file, [&](int v) { fastProgress.push_back(v); });
-        auto scan = trim::reference::trimRecordsByScans(wanted, lines,
-                                                        [&](int v) { scanProgress.push_back(v); });
-        ASSERT_EQ(fast.failedLine, scan.failedLine) << "round " << round;
-        ASSERT_EQ(fast.lines, scan.lines) << "round " << round;
-        ASSERT_EQ(fastProgress, scanProgress) << "round " << round;
+        std::vector<int> scanProgress;
+        const TrimResult scan = trim::reference::trimRecordsByScans(
+            wanted, data.views(), [&](int v) { scanProgress.push_back(v); });
+        const Outcome whole = readWhole(wanted, text);
+        const Outcome stream = readAsStream(wanted, text, 1 + upTo(200), 1 + upTo(300));
+        const std::string what = "round " + std::to_string(round);
+        ASSERT_EQ(whole.result.failedLine, scan.failedLine) << what;
+        ASSERT_EQ(whole.result.text, scan.text) << what;
+        ASSERT_EQ(whole.result.picked, scan.picked) << what;
+        ASSERT_EQ(whole.progress, scanProgress) << what;
+        expectSame(stream, whole, what);
+    }
+}
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        path_ = std::filesystem::temp_directory_path() /
+                ("trim_filter_test." + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    std::string file(const std::string& name, std::string_view bytes) const {
+        std::ofstream(path_ / name, std::ios::binary).write(bytes.data(), std::ssize(bytes));
+        return (path_ / name).string();
+    }
+    std::filesystem::path path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void noProgress(int) {}
+
+} // namespace
+
+TEST(TrimFile, ReadsTheFileThroughItsBufferOrFailsAsAFileThatCannotBeOpened) {
+    const Data data({{"nons", "lesen"}, {"refl", "sich waschen"}, {"nons", "gehen"}});
+    const std::vector<std::string_view> wanted = {"gehen", "waschen", "fehlen"};
+    const TempFolder folder;
+    const std::string path = folder.file("Verb12Data.txt", data.text("\n"));
+    const Outcome whole = readWhole(wanted, data.text("\n"));
+    for (std::size_t bufferSize : {1, 100, 1 << 20}) {
+        auto result = trim::trimFile(wanted, path, noProgress, bufferSize);
+        ASSERT_TRUE(result) << bufferSize;
+        EXPECT_EQ(result->text, whole.result.text) << bufferSize;
+        EXPECT_EQ(result->picked, (Picks{1, 1, 0})) << bufferSize;
+    }
+    EXPECT_FALSE(trim::trimFile(wanted, (folder.path() / "missing.txt").string(), noProgress));
+    EXPECT_FALSE(trim::trimFile(wanted, folder.path().string(), noProgress)); // a folder
+    EXPECT_FALSE(trim::trimFile({}, folder.path().string(), noProgress));
+
+    // A read that fails half-way gives nothing, whatever came before it.
+    const std::string text = data.text();
+    std::size_t reads = 0;
+    const trim::ReadSome failing = [&](char* into, std::size_t size) -> std::optional<std::size_t> {
+        if (++reads == 3) return std::nullopt;
+        std::copy_n(text.data(), std::min(size, text.size()), into);
+        return std::min(size, text.size());
+    };
+    EXPECT_FALSE(trim::trimStream(wanted, failing, 1000, noProgress));
+}
+
+// A file that is rewritten, cut short or grows while it is read: the result is that of the bytes
+// the reads gave, as if they had been read whole.
+TEST(TrimFile, AFileThatChangesWhileItIsReadGivesWhatWasRead) {
+    const Data before({{"nons", "lesen"}, {"nons", "gehen"}, {"nons", "waschen"}});
+    const Data after({{"nons", "waschen"}, {"nons", "gehen"}, {"nons", "lesen"}});
+    const std::vector<std::string_view> wanted = {"waschen", "lesen"};
+    struct Change {
+        const char* name;
+        std::function<void(const std::string& path)> change;
+    };
+    const Change changes[] = {
+        {"rewritten",
+         [&](const std::string& path) {
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << after.text();
+         }},
+        {"cut short", [&](const std::string& path) { std::filesystem::resize_file(path, 20000); }},
+        {"grown",
+         [&](const std::string& path) {
+             std::ofstream(path, std::ios::binary | std::ios::app) << after.text();
+         }},
+    };
+    for (const Change& c : changes) {
+        const TempFolder folder;
+        const std::string path = folder.file("Verb12Data.txt", before.text());
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+        ASSERT_TRUE(file);
+        std::string read;
+        const trim::ReadSome readChanging = [&](char* into,
+                                                std::size_t size) -> std::optional<std::size_t> {
+            const std::size_t got = std::fread(into, 1, size, file.get());
+            if (read.empty()) c.change(path); // after the first piece
+            read.append(into, got);
+            return got;
+        };
+        auto result = trim::trimStream(wanted, readChanging, 4096, noProgress);
+        ASSERT_TRUE(result) << c.name;
+        const Outcome whole = readWhole(wanted, read);
+        EXPECT_EQ(result->text, whole.result.text) << c.name;
+        EXPECT_EQ(result->failedLine, whole.result.failedLine) << c.name;
+        EXPECT_NE(read, before.text()) << c.name; // the change was seen
     }
 }

@@ -32,13 +32,20 @@ using trim::TrimWindow;
 
 namespace {
 
-// Answers the save dialog from a script and records the error reports.
+// Answers the save dialog from a script and records the error reports and the messages after a
+// save.
 class ScriptedDialogs : public trim::TrimDialogs {
 public:
+    struct Saved {
+        bool warning;
+        QString text;
+        QString details;
+    };
     std::optional<QString> savePath;
     std::function<void()> whenAsked;
     int saveAsked = 0;
     QStringList errors;
+    QList<Saved> saved;
 
     std::optional<QString> askSavePath(QWidget*) override {
         ++saveAsked;
@@ -46,6 +53,9 @@ public:
         return savePath;
     }
     void showError(QWidget*, const QString& message) override { errors << message; }
+    void showSaved(QWidget*, bool warning, const QString& text, const QString& details) override {
+        saved << Saved{warning, text, details};
+    }
 };
 
 // The lines of one record: its first line with kind code and infinitive, then lines that name
@@ -62,6 +72,13 @@ const QByteArrayList R1 = record("nons", "waschen", "R1");
 const QByteArrayList R2 = record("nons", "lesen", "R2");
 const QByteArrayList R3 = record("nons", "waschen", "R3");
 const QByteArrayList kData = R0 + R1 + R2 + R3;
+const QByteArrayList UEBEN = record("nons",
+                                    "\xfc"
+                                    "ben",
+                                    "U");
+const QByteArrayList MOEGEN = record("nons", "m\xf6gen", "M");
+const QByteArrayList SETZEN = record("sepa", "setzen", "S");
+const QByteArrayList SICH_SETZEN = record("refl", "sich setzen", "SS");
 
 QByteArray withLineEnds(const QByteArrayList& lines, const QByteArray& end) {
     QByteArray text;
@@ -74,6 +91,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+std::size_t lineCount(const std::string& output) {
+    return static_cast<std::size_t>(QByteArray::fromStdString(output).count("\r\n"));
 }
 
 QByteArray readFile(const QString& path) {
@@ -153,6 +174,8 @@ private slots:
     void emptyWantedListSavesAnEmptyFileAndLeavesTheGauge();
     void failuresReportAndKeepTheirState_data();
     void failuresReportAndKeepTheirState();
+    void savedMessageNamesTheVerbsNotFound_data();
+    void savedMessageNamesTheVerbsNotFound();
     void cancelWritesAndReportsNothing();
     void failedSaveLeavesAnExistingFileUntouched_data();
     void failedSaveLeavesAnExistingFileUntouched();
@@ -279,7 +302,7 @@ void TrimWindowTest::trimRunShowsProgressAndSavesRecordsWithCrLf() {
     QCOMPARE(readFile(path("out.txt")), withLineEnds(saved, "\r\n"));
     QCOMPARE(gauge()->text(), QStringLiteral("100%"));
     QCOMPARE(window->wantedList().size(), static_cast<std::size_t>(painted.size()));
-    QCOMPARE(window->outputLines().size(), static_cast<std::size_t>(saved.size()));
+    QCOMPARE(lineCount(window->output()), static_cast<std::size_t>(saved.size()));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 3); // no temporary file left
 }
 
@@ -343,9 +366,53 @@ void TrimWindowTest::failuresReportAndKeepTheirState() {
     for (const std::string& line : window->wantedList())
         wantedNow << QString::fromStdString(line);
     QCOMPARE(wantedNow, wantedAfter);
-    QCOMPARE(window->outputLines().size(), static_cast<std::size_t>(outputAfter));
+    QCOMPARE(lineCount(window->output()), static_cast<std::size_t>(outputAfter));
     QCOMPARE(gauge()->value(), gaugeAfter);
     QVERIFY(window->isVisible());
+}
+
+void TrimWindowTest::savedMessageNamesTheVerbsNotFound_data() {
+    QTest::addColumn<QByteArray>("wanted");
+    QTest::addColumn<QByteArrayList>("saved");
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Windows-1252, every verb found")
+        << QByteArray("m\xf6gen\r\n\xfc"
+                      "ben\r\n")
+        << MOEGEN + UEBEN << false
+        << QString("Saved 2 records. Every verb in listin.txt was found.");
+    QTest::newRow("UTF-8 out of order, one not found")
+        << QByteArray("\xc3\xbc"
+                      "ben\nlesen\nf\xc3\xa4hrt\nm\xc3\xb6gen\n")
+        << UEBEN + R2 + MOEGEN << true
+        << QString("Saved 3 records.\n\nNot found in Verb12Data.txt: fährt.");
+    QTest::newRow("UTF-8 with a byte-order mark, twins")
+        << QByteArray("\xef\xbb\xbfsich setzen\r\nsetzen\r\n\xc3\xbc"
+                      "ben")
+        << SICH_SETZEN + SETZEN + UEBEN << false
+        << QString("Saved 3 records. Every verb in listin.txt was found.");
+    QTest::newRow("nothing found") << QByteArray("f\xc3\xa4hrt\ngehen") << QByteArrayList() << true
+                                   << QString("The saved file is empty.\n\n"
+                                              "Not found in Verb12Data.txt: fährt, gehen.");
+    QTest::newRow("an empty list") << QByteArray("\r\n") << QByteArrayList() << true
+                                   << QString("The saved file is empty. listin.txt names no verb.");
+}
+
+// After a save, a message says how many records were saved and names the listed verbs that were
+// not found; a list of which nothing was found gets a warning, not the look of success.
+void TrimWindowTest::savedMessageNamesTheVerbsNotFound() {
+    QFETCH(QByteArray, wanted);
+    QFETCH(QByteArrayList, saved);
+    QFETCH(bool, warning);
+    QFETCH(QString, message);
+    writeInputs(wanted, withLineEnds(R2 + UEBEN + MOEGEN + SETZEN + SICH_SETZEN, "\r\n"));
+    dialogs->savePath = path("out.txt");
+    clickTrim();
+    QCOMPARE(dialogs->errors, QStringList());
+    QCOMPARE(readFile(path("out.txt")), withLineEnds(saved, "\r\n"));
+    QCOMPARE(dialogs->saved.size(), 1);
+    QCOMPARE(dialogs->saved[0].warning, warning);
+    QCOMPARE(dialogs->saved[0].text, message);
 }
 
 void TrimWindowTest::cancelWritesAndReportsNothing() {
@@ -354,6 +421,7 @@ void TrimWindowTest::cancelWritesAndReportsNothing() {
     clickTrim();
     QCOMPARE(dialogs->saveAsked, 1);
     QCOMPARE(dialogs->errors, QStringList());
+    QCOMPARE(dialogs->saved.size(), 0);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files),
              (QStringList{"listin.txt", "Verb12Data.txt"}));
     // Trim again runs again and asks again.
@@ -415,6 +483,7 @@ void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched() {
     }
 
     QCOMPARE(dialogs->errors, QStringList{"Cannot create file " + path(target) + "."});
+    QCOMPARE(dialogs->saved.size(), 0);
     QCOMPARE(readFile(path("locked/out.txt")), QByteArray("old content\r\n"));
     QCOMPARE(readFile(path("old.txt")), QByteArray("old content\r\n"));
     QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
@@ -499,8 +568,24 @@ void TrimWindowTest::standardDialogsSaveAndReport() {
         QMetaObject::invokeMethod(dialog, "accept");
         seen = true;
     });
+    // Then the message after the save, once the dialog has gone.
+    bool told = false;
+    std::function<void()> whenSaved = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return QTimer::singleShot(10, whenSaved);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Flexoria Trim"));
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(box->text(),
+                 QStringLiteral("Saved 2 records. Every verb in listin.txt was found."));
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->detailedText(), QString());
+        box->accept();
+        told = true;
+    };
+    QTimer::singleShot(10, whenSaved);
     QTest::mouseClick(real.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     QVERIFY(seen);
+    QVERIFY(told);
     QCOMPARE(readFile(path("out.txt")), withLineEnds(R0 + R3, "\r\n"));
 
     QFile::remove(path("listin.txt"));

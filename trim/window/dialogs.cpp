@@ -25,4 +25,12 @@ void StandardDialogs::showError(QWidget* parent, const QString& message) {
     box.exec();
 }
 
+void StandardDialogs::showSaved(QWidget* parent, bool warning, const QString& message,
+                                const QString& details) {
+    flexoria::CentredMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
+                                    QApplication::applicationDisplayName(), message, parent);
+    box.setDetailedText(details);
+    box.exec();
+}
+
 } // namespace trim

@@ -4,8 +4,11 @@
 #include "accessibility.h"
 #include "common/font_substitutes.h"
 #include "filter.h"
+#include "verbdata/file_bytes.h"
 #include "verbdata/messages.h"
 #include "verbdata/save_file.h"
+#include "wanted_list.h"
+#include "windows1252.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -110,26 +113,30 @@ TrimWindow::TrimWindow(std::unique_ptr<TrimDialogs> dialogs, QWidget* parent)
 TrimWindow::~TrimWindow() = default;
 
 void TrimWindow::Button1Click() {
-    verbdata::FileBytes wanted;
-    if (!wanted.read(kListFile)) return reportError(verbdata::cannotOpenFile(kListFile));
-    std::vector<std::string_view> wantedLines = verbdata::splitLines(wanted.view());
-    Memo1.assign(wantedLines.begin(), wantedLines.end());
-    Memo2.clear();
-    if (!workLines.load(kDataFile)) return reportError(verbdata::cannotOpenFile(kDataFile));
+    verbdata::FileBytes list;
+    if (!list.read(kListFile)) return reportError(verbdata::cannotOpenFile(kListFile));
+    Memo1 = wantedLines(list.view());
+    std::string().swap(Memo2);
+    wantedPicks.clear();
 
-    wantedLines.assign(Memo1.begin(), Memo1.end());
-    TrimResult result = trimRecords(wantedLines, workLines, [this](int value) { setGauge(value); });
-    Memo2 = std::move(result.lines);
-    if (result.failedLine)
+    // The data file is read as a stream: only the picked records are held.
+    const std::vector<std::string_view> wanted(Memo1.begin(), Memo1.end());
+    std::optional<TrimResult> result =
+        trimFile(wanted, kDataFile, [this](int value) { setGauge(value); });
+    if (!result) return reportError(verbdata::cannotOpenFile(kDataFile));
+    Memo2 = std::move(result->text);
+    wantedPicks = std::move(result->picked);
+    if (result->failedLine)
         return reportError(
-            verbdata::listIndexOutOfBounds(static_cast<long long>(*result.failedLine)));
+            verbdata::listIndexOutOfBounds(static_cast<long long>(*result->failedLine)));
     Button2Click();
 }
 
 void TrimWindow::Button2Click() {
     std::optional<QString> path = dialogs->askSavePath(this);
     if (!path) return;
-    if (!writeOutput(*path)) reportError(verbdata::cannotCreateFile(path->toStdString()));
+    if (!writeOutput(*path)) return reportError(verbdata::cannotCreateFile(path->toStdString()));
+    reportSaved();
 }
 
 void TrimWindow::ksoOfficeButton1Click() {
@@ -152,18 +159,19 @@ void TrimWindow::reportError(const std::string& message) {
     dialogs->showError(this, QString::fromStdString(verbdata::withFullStop(message)));
 }
 
-// The output as saved: every line followed by CR LF.
+// How many records were saved and which listed verbs were not found; a warning when not all
+// were. The verbs are Windows-1252 text.
+void TrimWindow::reportSaved() {
+    const SavedMessage message = savedMessage(Memo1, wantedPicks);
+    auto text = [](const std::string& ansi) {
+        return QString::fromStdString(utf8FromWindows1252(ansi));
+    };
+    dialogs->showSaved(this, message.warning, text(message.text), text(message.details));
+}
+
+// The output as saved, not copied: it stays in Memo2 while it is written.
 QByteArray TrimWindow::outputText() const {
-    std::size_t size = 0;
-    for (std::string_view line : Memo2)
-        size += line.size() + 2;
-    QByteArray text;
-    text.reserve(static_cast<qsizetype>(size));
-    for (std::string_view line : Memo2) {
-        text.append(line.data(), static_cast<qsizetype>(line.size()));
-        text.append("\r\n", 2);
-    }
-    return text;
+    return QByteArray::fromRawData(Memo2.data(), static_cast<qsizetype>(Memo2.size()));
 }
 
 // A failure leaves an existing file as it was. The folder's link to the installed catalogue is

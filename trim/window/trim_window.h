@@ -4,13 +4,12 @@
 #pragma once
 
 #include "dialogs.h"
-#include "verbdata/lines.h"
 
 #include <QWidget>
 
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class QFrame;
@@ -31,8 +30,8 @@ public:
 
     // The wanted list of the last run, as read from "listin.txt".
     const std::vector<std::string>& wantedList() const { return Memo1; }
-    // The output of the last run: whole records, lines without their line ends.
-    const std::vector<std::string_view>& outputLines() const { return Memo2; }
+    // The output of the last run as it is saved: whole records, CR LF after every line.
+    const std::string& output() const { return Memo2; }
 
     // "Trim": loads both files, picks the records and ends with the save step.
     void Button1Click();
@@ -48,6 +47,7 @@ public:
 private:
     void setGauge(int value);
     void reportError(const std::string& message);
+    void reportSaved();
     QByteArray outputText() const;
     bool writeOutput(const QString& path) const;
 
@@ -61,11 +61,10 @@ private:
 
     std::unique_ptr<TrimDialogs> dialogs;
     QString installedCatalogue;
-    // The wanted lines and the output lines; the output points into workLines, the data file,
-    // which is kept until the next run has cleared the output.
+    // The wanted lines and the output; how many records each wanted line picked.
     std::vector<std::string> Memo1;
-    std::vector<std::string_view> Memo2;
-    verbdata::LineFile workLines;
+    std::string Memo2;
+    std::vector<std::size_t> wantedPicks;
 };
 
 } // namespace trim

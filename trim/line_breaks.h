@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finding line breaks in a piece of text that may end anywhere, even between the CR and the LF
+// of one break. Here a break is a CR, or an LF that does not follow a CR: an LF right after a CR
+// belongs to the CR's break, and whoever reads on from a CR looks whether an LF comes next.
+#pragma once
+
+#include <cstddef>
+
+namespace trim {
+
+// The first CR or LF in [p, end), or end.
+const char* findBreak(const char* p, const char* end);
+
+// Passes over up to `count` breaks in [p, end), which starts a line (not with the LF of a CR
+// before it), and returns the last break passed; `count` keeps how many were still wanted when
+// the piece ended at `end`, which is then returned, and `passed` grows by the breaks passed.
+const char* skipBreaks(const char* p, const char* end, std::size_t& count, std::size_t& passed);
+
+} // namespace trim
