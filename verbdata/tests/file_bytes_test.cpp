@@ -44,7 +44,7 @@ const char* describe(Outcome outcome) {
 }
 
 // The address space this process uses now.
-std::size_t addressSpace() {
+[[maybe_unused]] std::size_t addressSpace() {
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0;
     statm >> pages;
