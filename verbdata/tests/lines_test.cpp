@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include <sys/stat.h>
+#include <sys/stat.h> // mkfifo: named pipes are POSIX's own
 #include <unistd.h>
 
 using verbdata::splitLines;
@@ -137,6 +137,7 @@ TEST(FileBytes, ReadsWholeFilesOfEverySize) {
     std::filesystem::remove(path);
 }
 
+#ifndef _WIN32
 TEST(FileBytes, ReadsAPipeToItsEnd) {
     auto path = tempPath("file_bytes_fifo");
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
@@ -148,6 +149,7 @@ TEST(FileBytes, ReadsAPipeToItsEnd) {
     EXPECT_TRUE(file.view() == bytes);
     std::filesystem::remove(path);
 }
+#endif
 
 TEST(FileBytes, KeepsItsCopyWhenTheFileIsTruncatedOrRewritten) {
     auto path = tempPath("file_bytes_truncated");
