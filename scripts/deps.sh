@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing need, if any is missing.
+# Installs the Debian 12 packages that building, running and testing need, if any is missing;
+# and those named as arguments (scripts/windows.sh names what the Windows build needs).
 set -euo pipefail
 
 packages=(
@@ -26,6 +27,7 @@ packages=(
     locales-all
     # the catalogue's audit: node for its checker, and a word list in the reformed spelling
     nodejs wngerman
+    "$@"
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test headless; then runs them again built with
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and runs each fuzz target for a
-# short time. Every stage runs; any failure or sanitizer finding fails the command at the end.
+# short time; then builds, packages and tests the Windows version under wine (scripts/windows.sh).
+# Every stage runs; any failure or sanitizer finding fails the command at the end.
 #
 # Build folders: $BUILD_DIR (default build/), then the same name with -asan and -fuzz appended
 # (or $ASAN_BUILD_DIR, $FUZZ_BUILD_DIR). $FUZZ_SECONDS sets the time of each fuzz target (30).
@@ -31,6 +32,9 @@ BUILD_DIR=$asan_build "$root/scripts/build.sh" -DFLEXORIA_WERROR=ON -DFLEXORIA_S
 
 echo "== Fuzzing, ${FUZZ_SECONDS:-30} s per target"
 FUZZ_BUILD_DIR=$fuzz_build "$root/fuzz/run.sh" "${FUZZ_SECONDS:-30}" || failed+=("fuzzing")
+
+echo "== Windows: cross-built, packaged, tested under wine"
+"$root/scripts/windows.sh" || failed+=("windows")
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "FAILED: ${failed[*]}"

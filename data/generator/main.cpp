@@ -17,6 +17,11 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 constexpr const char* kProgram = "flexoria-make-catalogue";
@@ -143,6 +148,10 @@ int main(int argc, char** argv) {
     }
 
     if (files.size() == 1) {
+#ifdef _WIN32
+        // The catalogue's bytes as they are: no CR added before its LF on Windows.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
         if (write(bytes, std::cout)) return 0;
         return fileError("cannot write to standard output");
     }

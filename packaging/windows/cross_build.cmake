@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a build for Windows on this machine needs before the project's folders are added: the
+# tests run under wine, GoogleTest built from source with the same compiler, and the catalogue
+# written by the generator built for this machine (FLEXORIA_NATIVE_GENERATOR).
+set(FLEXORIA_NATIVE_GENERATOR "" CACHE FILEPATH
+    "flexoria-make-catalogue built for this machine: it writes the catalogue of the Windows build")
+if(NOT FLEXORIA_NATIVE_GENERATOR)
+    message(FATAL_ERROR "A Windows build needs -DFLEXORIA_NATIVE_GENERATOR=<native build>/data/flexoria-make-catalogue")
+endif()
+
+# Qt for Windows: its prefix holds bin/ (the DLLs) and plugins/.
+get_filename_component(FLEXORIA_QT_WIN "${Qt6_DIR}/../../.." ABSOLUTE)
+set(FLEXORIA_MINGW_RUNTIME_DIRS /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
+set(FLEXORIA_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
+set(FLEXORIA_WINEPATH "Z:${FLEXORIA_QT_WIN}/bin")
+foreach(folder IN LISTS FLEXORIA_MINGW_RUNTIME_DIRS)
+    string(APPEND FLEXORIA_WINEPATH "\;Z:${folder}")
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${PROJECT_BINARY_DIR}/wine-run.sh @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run.sh)
+
+if(BUILD_TESTING)
+    # Debian's googletest package carries its source; no GoogleTest for Windows is packaged.
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest/googletest ${PROJECT_BINARY_DIR}/googletest
+                     EXCLUDE_FROM_ALL SYSTEM)
+    include(GoogleTest)
+    # Every process that wine starts costs it a good part of a second: one test per test program,
+    # not one per case (which would also run each program once at build time to list its cases).
+    function(gtest_discover_tests target)
+        cmake_parse_arguments(ARG "NO_PRETTY_VALUES" "" "PROPERTIES" ${ARGN})
+        add_test(NAME ${target} COMMAND ${target})
+        if(ARG_PROPERTIES)
+            set_tests_properties(${target} PROPERTIES ${ARG_PROPERTIES})
+        endif()
+    endfunction()
+endif()

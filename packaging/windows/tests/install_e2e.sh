@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows installer end to end under wine and Xvfb, in a fresh wine prefix: a silent install
+# into Program Files with its Start-menu entries and uninstall entry, the installed drill started
+# in its folder (as its Start-menu entry starts it) showing its window "Flexoria" with the
+# catalogue, and a silent uninstall that removes the program and leaves the user's files.
+# Usage: install_e2e.sh BUILD_DIR [SCREENSHOT_DIR]
+set -euo pipefail
+source "$(dirname "$0")/../../../tests/e2e/lib.sh"
+e2e_under_xvfb 1280x1024
+
+build=$(realpath "$1")
+shots=${2:-}
+installer=$(ls "$build"/Flexoria-*-win64.exe)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
+wineboot -i >/dev/null 2>&1
+wineserver -w
+
+programs="$WINEPREFIX/drive_c/Program Files/Flexoria"
+wine "$installer" /S >/dev/null 2>&1
+wineserver -w
+check "the installer puts the three programs into Program Files" \
+    test -f "$programs/flexoria.exe" -a -f "$programs/flexoria-trim.exe" -a \
+    -f "$programs/flexoria-make-catalogue.exe"
+check "the installed catalogue is the build's" cmp "$programs/Verb12Data.txt" \
+    "$build/data/Verb12Data.txt"
+check "the Qt platform plugin is beside the programs" test -f "$programs/platforms/qwindows.dll"
+menu=$(dirname "$(find "$WINEPREFIX/drive_c" -name 'Flexoria Trim.lnk' | head -1)")
+find "$WINEPREFIX/drive_c" -iname '*.lnk' | grep -i flexoria || true
+check "the Start menu has the drill and the trim tool" \
+    test -f "$menu/Flexoria.lnk" -a -f "$menu/Flexoria Trim.lnk"
+check "Add/Remove Programs lists Flexoria" \
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Flexoria' /v UninstallString
+
+# The drill in the installation's folder, the working folder its Start-menu entry gives it.
+(cd "$programs" && e2e_start wine flexoria.exe)
+e2e_patience=60 e2e_window Flexoria || true
+check "the drill's window opens" test -n "$WINDOW"
+first_verb() {
+    shot "$1"
+    convert "$work/$1.png" -crop "300x20+$((X + 609))+$((Y + 37))" -format '%k' info:
+}
+check "the drill shows the catalogue's first verb" test "$(first_verb windows_drill)" -gt 1
+wineserver -k || true
+
+# The user's own file in the installation's folder and in Documents stays.
+documents="$WINEPREFIX/drive_c/users/$(id -un)/Documents/Flexoria"
+mkdir -p "$documents"
+echo "mine" >"$documents/listin.txt"
+wine "$programs/Uninstall.exe" /S >/dev/null 2>&1
+wineserver -w
+# The uninstaller copies itself elsewhere and runs from there: wait for the folder to go.
+e2e_patience=30 eventually test ! -e "$programs/flexoria.exe" >/dev/null || true
+check "the uninstaller removes the programs" test ! -e "$programs/flexoria.exe"
+check "the uninstaller removes the Start-menu entries" test ! -e "$menu/Flexoria.lnk"
+check "the uninstaller leaves the user's files" test -f "$documents/listin.txt"
+e2e_summary "Windows install"

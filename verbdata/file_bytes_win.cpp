@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "file_bytes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include <windows.h>
+
+namespace verbdata {
+
+namespace {
+
+// No catalogue comes near this: 10,000 verbs, more than any dictionary lists, take 150 MB. A file
+// past it is refused before any memory is taken for it.
+constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 30;
+
+// The most that one ReadFile call is asked for (its count is a DWORD).
+constexpr DWORD kLargestRead = DWORD{1} << 26;
+
+// Memory of the system's own: committed pages read as zeros and cost nothing until first touched,
+// so nothing is filled before the file's bytes go in.
+char* allocate(std::size_t capacity) {
+    void* memory = VirtualAlloc(nullptr, capacity, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    if (!memory) throw std::bad_alloc();
+    return static_cast<char*>(memory);
+}
+
+void deallocate(char* data, std::size_t) {
+    VirtualFree(data, 0, MEM_RELEASE);
+}
+
+// Paths come in the ANSI code page, as QFile::encodeName and the C library's file functions give
+// and take them. Empty when the path is not text in that code page.
+std::wstring widePath(const std::string& path) {
+    if (path.empty() || path.size() > 32767) return {};
+    const int size = static_cast<int>(path.size());
+    const int length =
+        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+    if (length <= 0 || MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.data(), size,
+                                           wide.data(), length) != length)
+        return {};
+    return wide;
+}
+
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// Opens a regular file for reading, sharing it with writers, or gives an invalid handle: a
+// folder, a device (NUL, CON, COM1) and a pipe are refused.
+HANDLE openRegularFile(const std::string& path) {
+    const std::wstring wide = widePath(path);
+    if (wide.empty()) return INVALID_HANDLE_VALUE;
+    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open.
+    HANDLE handle = CreateFileW(
+        wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return handle;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        CloseHandle(handle);
+        return INVALID_HANDLE_VALUE;
+    }
+    return handle;
+}
+
+} // namespace
+
+FileBytes::FileBytes(std::string_view bytes) {
+    reserve(bytes.size());
+    if (!bytes.empty()) std::memcpy(data_, bytes.data(), bytes.size());
+    size_ = bytes.size();
+}
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+    if (this != &other) {
+        release();
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+}
+
+FileBytes::~FileBytes() {
+    release();
+}
+
+void FileBytes::release() {
+    if (data_) deallocate(data_, capacity_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+}
+
+// Grows the memory to `capacity` bytes, keeping what is held.
+void FileBytes::reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return;
+    char* grown = allocate(capacity);
+    if (size_ > 0) std::memcpy(grown, data_, size_);
+    std::size_t size = size_;
+    release();
+    data_ = grown;
+    size_ = size;
+    capacity_ = capacity;
+}
+
+bool FileBytes::read(const std::string& path) {
+    release();
+    FileHandle file(openRegularFile(path));
+    LARGE_INTEGER size{};
+    if (file.get() == INVALID_HANDLE_VALUE || !GetFileSizeEx(file.get(), &size) ||
+        static_cast<std::uint64_t>(size.QuadPart) > kLargestFile)
+        return false;
+    try {
+        reserve(static_cast<std::size_t>(size.QuadPart));
+        // Read to the end: a file that grows meanwhile is read on into memory that doubles as it
+        // fills, up to the largest file taken.
+        while (true) {
+            if (size_ == capacity_) {
+                char probe[4096];
+                DWORD got = 0;
+                if (!ReadFile(file.get(), probe, sizeof probe, &got, nullptr)) break;
+                if (got == 0) return true;
+                const std::size_t grown = std::max<std::size_t>(2 * capacity_, 1 << 16);
+                if (size_ + got > kLargestFile) break;
+                reserve(static_cast<std::size_t>(std::min<std::uint64_t>(grown, kLargestFile)));
+                std::memcpy(data_ + size_, probe, got);
+                size_ += got;
+                continue;
+            }
+            const DWORD want =
+                static_cast<DWORD>(std::min<std::size_t>(capacity_ - size_, kLargestRead));
+            DWORD got = 0;
+            if (!ReadFile(file.get(), data_ + size_, want, &got, nullptr)) break;
+            if (got == 0) return true; // the file shrank meanwhile: what it holds now
+            size_ += got;
+        }
+    } catch (const std::bad_alloc&) {
+    }
+    release();
+    return false;
+}
+
+} // namespace verbdata
