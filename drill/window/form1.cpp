@@ -293,7 +293,6 @@ void TForm1::wireEvents() {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shown && !event->spontaneous()) {
         shown = true;
-        placement.place();
         GetData();
     }
     QWidget::showEvent(event);
@@ -337,6 +336,8 @@ void TForm1::setHeaderLines(std::string_view line1, std::string_view line2) {
     Label9->adjustSize();
     Label15->setText(fromAnsi(line2));
     Label15->adjustSize();
+    showWholeTextWhereCut(Label9);
+    showWholeTextWhereCut(Label15);
 }
 
 void TForm1::setTenseCaption(std::string_view caption) {
