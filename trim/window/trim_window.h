@@ -3,6 +3,7 @@
 // the progress on a gauge and saves them under a name the user chooses; "H" shows a help panel.
 #pragma once
 
+#include "common/message_box.h"
 #include "dialogs.h"
 #include "verbdata/lines.h"
 
@@ -62,6 +63,8 @@ private:
     std::vector<std::string> Memo1;
     std::vector<std::string_view> Memo2;
     verbdata::LineFile workLines;
+    // Places the window with its frame, 463 x 230 pixels, at 403, 337 as it is first shown.
+    flexoria::ScreenPlacement placement{this, {463, 230}, QPoint(403, 337)};
 };
 
 } // namespace trim
