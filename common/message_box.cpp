@@ -7,8 +7,9 @@
 
 namespace flexoria {
 
-ScreenPlacement::ScreenPlacement(QWidget* window_, QSize outerSize_)
-    : QObject(window_), window(window_), outerSize(outerSize_) {
+ScreenPlacement::ScreenPlacement(QWidget* window_, QSize outerSize_,
+                                 std::optional<QPoint> framePosition_)
+    : QObject(window_), window(window_), outerSize(outerSize_), framePosition(framePosition_) {
     window->installEventFilter(this);
 }
 
@@ -17,39 +18,42 @@ QMargins ScreenPlacement::frameMargins() const {
 }
 
 void ScreenPlacement::place() {
-    placed = true;
-    placedWith = frameMargins();
-    if (outerSize.isValid()) window->resize(outerSize.shrunkBy(placedWith));
-    QRect outer(QPoint(), window->size().grownBy(placedWith));
-    outer.moveCenter(window->screen()->availableGeometry().center());
+    const QMargins frame = frameMargins();
+    stage = frame.isNull() ? Stage::AwaitingFrame : Stage::Placed;
+    if (outerSize.isValid()) window->resize(outerSize.shrunkBy(frame));
+    QRect outer(QPoint(), window->size().grownBy(frame));
+    if (framePosition)
+        outer.moveTopLeft(*framePosition);
+    else
+        outer.moveCenter(window->screen()->availableGeometry().center());
+    window->move(outer.topLeft());
     // A framed window is placed by its frame; the window manager may take a window's own
     // position for that of its client area.
-    target = outer.topLeft();
-    corrections = 0;
-    window->move(target);
-    if (QWindow* handle = window->windowHandle(); handle && !placedWith.isNull())
-        handle->setFramePosition(target);
+    if (QWindow* handle = window->windowHandle(); handle && !frame.isNull())
+        handle->setFramePosition(outer.topLeft());
 }
 
-// The frame's size is known once the window manager has framed the mapped window, by its first
-// paint at the latest.
+// The window is placed as it is first shown, before it is mapped. The frame is known once the
+// window manager has framed the mapped window, by its first paint at the latest; a window that has
+// meanwhile left its normal state is not placed again.
 bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window) return false;
+    if (stage == Stage::Unplaced && event->type() == QEvent::Show) place();
+    if (stage != Stage::AwaitingFrame) return false;
     switch (event->type()) {
+    case QEvent::WindowStateChange:
+        if (window->windowState() != Qt::WindowNoState) stage = Stage::Placed;
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Paint:
     case QEvent::WindowActivate:
-        if (watched != window || !placed) break;
-        if (frameMargins() != placedWith)
-            place();
-        else if (event->type() == QEvent::Move && !placedWith.isNull() &&
-                 window->frameGeometry().topLeft() != target && corrections++ < 3)
-            window->windowHandle()->setFramePosition(target); // taken as the client's position
+        if (!frameMargins().isNull()) place();
         break;
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 CentredMessageBox::CentredMessageBox(Icon icon, const QString& title, const QString& text,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Message boxes and windows centred on the screen, frame included.
+// Message boxes and windows placed on the screen, frame included.
 #pragma once
 
 #include <QMargins>
@@ -7,29 +7,33 @@
 #include <QPoint>
 #include <QSize>
 
+#include <optional>
+
 namespace flexoria {
 
-// Centres a top-level window on its screen when asked, and again whenever the window manager's
-// frame around it changes (it arrives only after the window is mapped), so that the window with
-// its frame is centred. With an outer size, the window is first resized to have that size with
-// its frame. Later moves and resizes by the user are left alone.
+// Places a top-level window when it is first shown: with its frame centred on its screen, or
+// with its frame's top-left corner at a given position. With an outer size, the window is first
+// resized to have that size with its frame. A window manager frames a window only after it is
+// mapped; when the frame becomes known, the window is placed once more. That is all: moves,
+// resizes and maximising by the user or the window manager afterwards are left alone.
 class ScreenPlacement : public QObject {
 public:
-    explicit ScreenPlacement(QWidget* window, QSize outerSize = {});
+    explicit ScreenPlacement(QWidget* window, QSize outerSize = {},
+                             std::optional<QPoint> framePosition = {});
+    // Places the window now; for a window that takes its size only in its own show handler.
     void place();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Stage { Unplaced, AwaitingFrame, Placed };
     QMargins frameMargins() const;
 
     QWidget* window;
     QSize outerSize;
-    bool placed = false;
-    QMargins placedWith;
-    QPoint target; // of the frame
-    int corrections = 0;
+    std::optional<QPoint> framePosition;
+    Stage stage = Stage::Unplaced;
 };
 
 // A modal message box with plain text (never read as HTML), centred on the screen once it has

@@ -11,8 +11,11 @@ packages=(
     xvfb xauth xdotool xclip imagemagick
     # the benchmark that waits for a window on the X server
     libx11-dev
-    # a window manager for the end-to-end check of the window frame, and xprop
-    openbox x11-utils
+    # a window manager for the end-to-end checks of the window frame and placement, xprop, and
+    # wmctrl to maximise a window there
+    openbox x11-utils wmctrl
+    # fc-list: the face list's test asks fontconfig which families are installed
+    fontconfig
     fonts-liberation2 fonts-dejavu-core
     # stand-ins for the drill window's Windows faces
     fonts-liberation fonts-inconsolata fonts-urw-base35

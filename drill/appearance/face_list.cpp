@@ -16,9 +16,13 @@ FaceList::FaceList(QWidget* parent) : QComboBox(parent) {
 
 QStringList FaceList::installedFaces() {
     static const QRegularExpression foundry(QStringLiteral(" \\[[^\\]]*\\]$"));
+    // Qt lists fontconfig's generic names beside the families; they stand for other faces.
+    static const QStringList aliases{QStringLiteral("Monospace"), QStringLiteral("Sans Serif"),
+                                     QStringLiteral("Serif")};
     QStringList faces;
     for (QString family : QFontDatabase::families())
-        if (!QFontDatabase::isPrivateFamily(family)) faces << family.remove(foundry);
+        if (!QFontDatabase::isPrivateFamily(family) && !aliases.contains(family))
+            faces << family.remove(foundry);
     faces.sort(Qt::CaseInsensitive);
     faces.removeDuplicates();
     return faces;

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 
 namespace drill {
 
@@ -132,7 +133,44 @@ private:
     TForm1& form;
 };
 
+// The description a control has while nothing changes it.
+QString standardDescription(const QWidget* widget) {
+    for (const ControlText& text : kControlTexts)
+        if (widget->objectName() == QLatin1String(text.control) && text.description)
+            return fromAnsi(text.description);
+    return {};
+}
+
+// Follows the window's and the header lines' sizes, which decide where a header line is cut.
+class HeaderLineCuts : public QObject {
+public:
+    explicit HeaderLineCuts(TForm1& form) : QObject(&form), form(form) {
+        for (QWidget* watched : {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.Label9),
+                                 static_cast<QWidget*>(form.Label15)})
+            watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+            showWholeTextWhereCut(form.Label9);
+            showWholeTextWhereCut(form.Label15);
+        }
+        return false;
+    }
+
+private:
+    TForm1& form;
+};
+
 } // namespace
+
+void showWholeTextWhereCut(QLabel* line) {
+    const bool cut = line->x() + line->width() > line->parentWidget()->width();
+    const QString tip = cut ? line->text() : QString();
+    if (line->toolTip() != tip) line->setToolTip(tip);
+    setDescription(line, cut ? line->text() : standardDescription(line));
+}
 
 void setUpAccessibility(TForm1& form) {
     for (const ControlText& text : kControlTexts) {
@@ -144,6 +182,7 @@ void setUpAccessibility(TForm1& form) {
         if (text.description) setDescription(widget, fromAnsi(text.description));
     }
     new SheetBoxNames(form);
+    new HeaderLineCuts(form);
 }
 
 void setMismatchMark(QWidget* box, bool marked) {

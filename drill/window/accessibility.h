@@ -2,6 +2,7 @@
 // What assistive technology (a screen reader) says about the main window's controls.
 #pragma once
 
+class QLabel;
 class QWidget;
 
 namespace drill {
@@ -16,5 +17,11 @@ void setUpAccessibility(TForm1& form);
 // Tells assistive technology whether Test Answers marked the sheet box wrong: the box's
 // accessible description says so while its background shows the mismatch colour.
 void setMismatchMark(QWidget* box, bool marked);
+
+// A text label cut by its parent's right edge (a long header line) gives its whole text as its
+// tooltip and its accessible description; uncut, it has no tooltip and its usual description.
+// The header lines follow every change of their size and of the window's; a new text of the same
+// size is told here.
+void showWholeTextWhereCut(QLabel* line);
 
 } // namespace drill

@@ -9,6 +9,7 @@
 namespace drill {
 
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
+    showSelection(false); // until the box has the focus
     // Every deactivation says which widget had the focus, so no box keeps an old answer.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!now) focusedAtDeactivation = old == this;
@@ -16,6 +17,7 @@ EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void EntryBox::focusInEvent(QFocusEvent* event) {
+    showSelection(true);
     QLineEdit::focusInEvent(event);
     switch (event->reason()) {
     case Qt::ActiveWindowFocusReason:
@@ -32,17 +34,38 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
 }
 
 // A line edit drops its selection when it loses the focus; the box keeps it, so that Copy, Paste
-// and the special characters act on what the learner selected after a button took the focus.
+// and the special characters act on what the learner selected after a button took the focus. As
+// in any edit box, only the box with the focus shows its selection.
 void EntryBox::focusOutEvent(QFocusEvent* event) {
     int start = selectionStart();
     int length = selectionLength();
     bool caretAtStart = hasSelectedText() && cursorPosition() == start;
     QLineEdit::focusOutEvent(event);
+    showSelection(false);
     if (length <= 0) return;
     if (caretAtStart)
         setSelection(start + length, -length);
     else
         setSelection(start, length);
+}
+
+// A hidden selection is drawn in no colour of its own: its text as the rest.
+void EntryBox::showSelection(bool shown) {
+    QPalette colours = palette();
+    const QPalette standard = QApplication::palette(this);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight,
+                         shown ? standard.color(group, QPalette::Highlight) : Qt::transparent);
+        colours.setColor(group, QPalette::HighlightedText,
+                         shown ? standard.color(group, QPalette::HighlightedText)
+                               : colours.color(group, QPalette::Text));
+    }
+    setPalette(colours);
+}
+
+void EntryBox::showFromStart(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {

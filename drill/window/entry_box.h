@@ -12,6 +12,10 @@ class EntryBox : public QLineEdit {
 public:
     explicit EntryBox(QWidget* parent = nullptr);
 
+    // Sets the text with the caret before its first letter, so that a text wider than the box is
+    // shown from its start.
+    void showFromStart(const QString& text);
+
 signals:
     // The focus came into the box: a click, Tab or Shift+Tab, or focus set by code. Not sent when
     // the window merely becomes active again with the focus where it was, or a popup closes.
@@ -25,6 +29,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showSelection(bool shown);
+
     // Whether the box had the focus when the program's window was last deactivated: the focus
     // coming back with the window is then no new entry.
     bool focusedAtDeactivation = false;

@@ -293,7 +293,6 @@ void TForm1::wireEvents() {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shown && !event->spontaneous()) {
         shown = true;
-        placement.place();
         GetData();
     }
     QWidget::showEvent(event);
@@ -314,14 +313,14 @@ std::string TForm1::boxText(int box) const {
     return toAnsi(E[box]->text());
 }
 void TForm1::setBoxText(int box, std::string_view text) {
-    E[box]->setText(fromAnsi(text));
+    E[box]->showFromStart(fromAnsi(text));
 }
 // Entries are kept as UTF-8, which holds whatever the learner typed.
 std::string TForm1::boxEntry(int box) const {
     return E[box]->text().toStdString();
 }
 void TForm1::setBoxEntry(int box, std::string_view entry) {
-    E[box]->setText(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    E[box]->showFromStart(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
 }
 void TForm1::setBoxVisible(int box, bool visible) {
     E[box]->setVisible(visible);
@@ -337,6 +336,8 @@ void TForm1::setHeaderLines(std::string_view line1, std::string_view line2) {
     Label9->adjustSize();
     Label15->setText(fromAnsi(line2));
     Label15->adjustSize();
+    showWholeTextWhereCut(Label9);
+    showWholeTextWhereCut(Label15);
 }
 
 void TForm1::setTenseCaption(std::string_view caption) {

@@ -188,7 +188,7 @@ private:
     QString catalogueFile = QString::fromLatin1(kDataFileName);
     Sheet sheet{*this, verbLines};
     bool shown = false;
-    // Centres the window with its frame, which is 1020 x 500 pixels.
+    // Centres the window with its frame, which is 1020 x 500 pixels, as it is first shown.
     flexoria::ScreenPlacement placement{this, {1020, 500}};
     bool activated = false;
 

@@ -84,10 +84,7 @@ e2e_window Flexoria
 window=$(outer)
 shot window
 check "the window with its frame is 1020 x 500 ($window)" same "$(cut -d' ' -f3- <<<"$window")" "1020 500"
-# Centred within the frame's top: at times the window manager still takes the position asked
-# for the frame as the client's.
-read -r _ _ frame_top _ <<<"$(extents "$WINDOW")"
-check "and centred" near_centre "$window" "$frame_top"
+check "and centred" near_centre "$window"
 client_geometry
 
 # Type panel (133, 224, 65 x 25): revealed, its background is the window colour (white).

@@ -203,7 +203,8 @@ QList<int> TrimWindowTest::paintedUntilSave() {
 
 void TrimWindowTest::layoutAndStartState() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Flexoria Trim"));
-    QCOMPARE(window->size(), QSize(455, 196));
+    // The window's outer size, frame included, at its place on the screen.
+    QCOMPARE(window->frameGeometry(), QRect(403, 337, 463, 230));
     QCOMPARE(window->font().family(), QStringLiteral("MS Sans Serif"));
     struct Control {
         const char* name;

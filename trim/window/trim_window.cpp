@@ -56,9 +56,6 @@ TrimWindow::TrimWindow(std::unique_ptr<TrimDialogs> dialogs, QWidget* parent)
     : QWidget(parent), dialogs(std::move(dialogs)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Flexoria Trim"));
-    // A client area of 455 x 196 makes an outer size of about 463 x 230 with a usual frame.
-    resize(455, 196);
-    move(403, 337);
     setFont(flexoria::windowsFont(QStringLiteral("MS Sans Serif"), 8));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

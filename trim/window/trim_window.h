@@ -3,6 +3,7 @@
 // the progress on a gauge and saves them under a name the user chooses; "H" shows a help panel.
 #pragma once
 
+#include "common/message_box.h"
 #include "dialogs.h"
 
 #include <QWidget>
@@ -65,6 +66,8 @@ private:
     std::vector<std::string> Memo1;
     std::string Memo2;
     std::vector<std::size_t> wantedPicks;
+    // Places the window with its frame, 463 x 230 pixels, at 403, 337 as it is first shown.
+    flexoria::ScreenPlacement placement{this, {463, 230}, QPoint(403, 337)};
 };
 
 } // namespace trim

@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -145,7 +146,7 @@ private slots:
     void fontButtonShowsAndHidesTheListsTogether();
     void refillOfTheFaceListAppliesItsFaceAgain();
     void faceListShowsReadableNamesAndTakesNoTyping();
-    void faceListNamesEachFamilyOnce();
+    void faceListNamesEachInstalledFamilyOnce();
 };
 
 void FontsTest::activationAppliesTheDefaults() {
@@ -298,9 +299,10 @@ void FontsTest::faceListShowsReadableNamesAndTakesNoTyping() {
     QCOMPARE(delegate->sizeHint(option, form.ComboBox4->model()->index(0, 0)).height(), 22);
 }
 
-// Qt names a family that several foundries provide once per foundry ("C059 [urw]"); the list
-// names it once, as its face is chosen.
-void FontsTest::faceListNamesEachFamilyOnce() {
+// The list names the installed families as fontconfig lists them, each once, sorted: Qt names a
+// family that several foundries provide once per foundry ("C059 [urw]"), and adds fontconfig's
+// generic names ("Monospace", "Sans Serif", "Serif"), which are no families of their own.
+void FontsTest::faceListNamesEachInstalledFamilyOnce() {
     testing::StartedWindow started(&kTwoVerbs);
     QStringList names;
     for (int i = 0; i < started.form->ComboBox4->count(); ++i)
@@ -308,16 +310,30 @@ void FontsTest::faceListNamesEachFamilyOnce() {
     QStringList once = names;
     once.removeDuplicates();
     QCOMPARE(names, once);
-    QStringList families;
-    for (const QString& family : QFontDatabase::families())
-        if (!QFontDatabase::isPrivateFamily(family))
-            families << family.section(QStringLiteral(" ["), 0, 0);
-    families.removeDuplicates();
-    QCOMPARE(QSet<QString>(names.begin(), names.end()),
-             QSet<QString>(families.begin(), families.end()));
     QStringList sorted = names;
     sorted.sort(Qt::CaseInsensitive);
     QCOMPARE(names, sorted);
+
+    // fontconfig's names of each installed font, its family's name in other styles or languages
+    // among them ("DejaVu Sans,DejaVu Sans Condensed").
+    QProcess fcList;
+    fcList.start(QStringLiteral("fc-list"),
+                 {QStringLiteral("--format"), QStringLiteral("%{family}\\n")});
+    QVERIFY(fcList.waitForFinished());
+    QStringList installed;
+    for (const QString& line : QString::fromUtf8(fcList.readAllStandardOutput()).split(u'\n'))
+        installed << line.split(u',');
+    installed.removeAll(QString());
+    QVERIFY(installed.contains(QStringLiteral("DejaVu Sans")));
+    for (const QString& name : names)
+        QVERIFY2(installed.contains(name), qPrintable(name));
+    for (const QString& family : QFontDatabase::families()) {
+        const QString name = family.section(QStringLiteral(" ["), 0, 0);
+        if (installed.contains(name) && !QFontDatabase::isPrivateFamily(family))
+            QVERIFY2(names.contains(name), qPrintable(name));
+    }
+    for (const char* alias : {"Monospace", "Sans Serif", "Serif"})
+        QVERIFY2(!names.contains(QLatin1String(alias)), alias);
 }
 
 QTEST_MAIN(FontsTest)

@@ -37,6 +37,16 @@ QWidget* focus() {
     return QApplication::focusWidget();
 }
 
+// Whether the box, as drawn now, shows a selection in the highlight colour.
+bool showsSelection(QLineEdit* box) {
+    const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage drawn = box->grab().toImage();
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y) == highlight) return true;
+    return false;
+}
+
 } // namespace
 
 class EditingWindowTest : public QObject {
@@ -54,6 +64,7 @@ private slots:
     void cleanup() { started.reset(); }
 
     void copyThenPasteAtTheCaretOfAnotherBox();
+    void onlyTheFocusedBoxShowsItsSelection();
     void pasteRightAfterCopyChangesNothing();
     void copyOfAnEmptyBoxKeepsTheClipboard();
     void eitherButtonOfAPairServesEitherHalf();
@@ -92,6 +103,29 @@ void EditingWindowTest::copyThenPasteAtTheCaretOfAnotherBox() {
     QCOMPARE(form->E[7]->cursorPosition(), 8);
     QCOMPARE(focus(), form->leftPaste);
     QCOMPARE(form->practiceState().activeBox, 7);
+}
+
+// As in any edit box, only the box with the focus shows its selection; a box without the focus
+// keeps its selection for Paste, unseen.
+void EditingWindowTest::onlyTheFocusedBoxShowsItsSelection() {
+    clickInto(form->E[5], 0);
+    QCOMPARE(form->E[5]->selectedText(), QString());
+    form->E[5]->selectAll();
+    QVERIFY(showsSelection(form->E[5]));
+    click(form->leftCopy); // the button takes the focus
+    QCOMPARE(form->E[5]->selectedText(), QStringLiteral("lerne"));
+    QVERIFY(!showsSelection(form->E[5]));
+
+    clickInto(form->E[21], 0);
+    form->E[21]->setText(QStringLiteral("lernen"));
+    form->E[21]->selectAll();
+    QVERIFY(showsSelection(form->E[21]));
+    QVERIFY(!showsSelection(form->E[5]));
+    QCOMPARE(form->E[5]->selectedText(), QStringLiteral("lerne"));
+
+    form->E[5]->setFocus(Qt::TabFocusReason);
+    QVERIFY(showsSelection(form->E[5]));
+    QVERIFY(!showsSelection(form->E[21]));
 }
 
 void EditingWindowTest::pasteRightAfterCopyChangesNothing() {

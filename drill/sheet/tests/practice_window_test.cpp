@@ -19,7 +19,10 @@ std::string twoVerbs() {
     fahren.infinitive = "fahren";
     fahren.typeCode = "s";
     fahren.variantCode = "2";
-    return verbdata::testing::dataFile({lernen, fahren});
+    RecordSpec longForms;
+    longForms.infinitive = "durcheinanderbringen";
+    longForms.forms = {{{0, 5}, "durcheinandergebracht"}, {{0, 6}, "verselbstst\xe4ndigte"}};
+    return verbdata::testing::dataFile({lernen, fahren, longForms});
 }
 
 QColor background(QWidget* box) {
@@ -55,6 +58,8 @@ private slots:
     void showRandomRevealsIntoTheRevealBox();
     void typePanelShowsTheTypeWordInItsColours();
     void secretCheckBoxShowsEveryFormAtEveryChange();
+    void longTextsAreShownFromTheirFirstLetter_data();
+    void longTextsAreShownFromTheirFirstLetter();
 
 private:
     std::string data;
@@ -218,6 +223,51 @@ void PracticeWindowTest::secretCheckBoxShowsEveryFormAtEveryChange() {
     form->SecretCheckBox->setChecked(false);
     form->ComboBox2->setCurrentIndex(3);
     QCOMPARE(form->E[1]->text(), QString());
+}
+
+// A text wider than its box, put there by a reveal, a Restore or a refill, is shown from its
+// first letter: the caret stands before it, and the box scrolls there.
+void PracticeWindowTest::longTextsAreShownFromTheirFirstLetter_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Show All") << "Show All";
+    QTest::newRow("Show Correct") << "Show Correct";
+    QTest::newRow("Restore under Show All") << "Restore under Show All";
+    QTest::newRow("Restore under Show Correct") << "Restore under Show Correct";
+    QTest::newRow("refill with the Secret Check Box ticked") << "refill";
+}
+
+void PracticeWindowTest::longTextsAreShownFromTheirFirstLetter() {
+    QFETCH(QString, action);
+    EntryBox* box = form->E[5];
+    form->ComboBox1->setCurrentIndex(2);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, "durcheinanderbringenden"); // the caret ends behind what is typed
+    if (action == QLatin1String("Show All")) press(form->btnShowAll, false);
+    if (action == QLatin1String("Show Correct")) press(form->btnShowCorrect, false);
+    if (action == QLatin1String("Restore under Show All")) {
+        press(form->btnShowAll, false);
+        press(form->btnShowAllRestore, false);
+    }
+    if (action == QLatin1String("Restore under Show Correct")) {
+        press(form->btnShowCorrect, false);
+        press(form->btnShowCorrectRestore, false);
+    }
+    if (action == QLatin1String("refill")) {
+        form->SecretCheckBox->setChecked(true);
+        form->ComboBox1->setCurrentIndex(0);
+        form->ComboBox1->setCurrentIndex(2);
+    }
+    const bool restored = action.startsWith(QLatin1String("Restore"));
+    QCOMPARE(box->text(), restored ? QStringLiteral("durcheinanderbringenden")
+                                   : QStringLiteral("durcheinandergebracht"));
+    for (int k : {5, 6}) {
+        EntryBox* shown = form->E[k];
+        if (shown->text().isEmpty()) continue;
+        QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) > shown->width());
+        QCOMPARE(shown->cursorPosition(), 0);
+        QVERIFY(shown->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
+                shown->width() / 4);
+    }
 }
 
 QTEST_MAIN(PracticeWindowTest)

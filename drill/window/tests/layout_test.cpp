@@ -17,8 +17,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QtTest>
+
+#include <tuple>
 
 using namespace drill;
 
@@ -144,7 +147,11 @@ private slots:
     void coloursAndSettings();
     void tenseListHoldsTheFifteenTenses();
     void windowIsCentredWithTheLayoutSize();
+    void windowIsLeftWhereItIsPut_data();
+    void windowIsLeftWhereItIsPut();
     void startUpShowsTheFirstVerbAndTense();
+    void headerLinesCutByTheWindowAreReadWhole_data();
+    void headerLinesCutByTheWindowAreReadWhole();
     void tabVisitsTheControlsInLayoutOrder();
     void droppedDownRowsHaveTheirHeights();
     void windowFaceStandInIsHeavy();
@@ -256,6 +263,104 @@ void LayoutTest::windowIsCentredWithTheLayoutSize() {
     // Within the width of the frame, which a platform may only report once the window is mapped.
     QPoint offset = started.form->frameGeometry().center() - screen.center();
     QVERIFY(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3);
+}
+
+// Once shown, the window stays where the user or the window manager puts it, at the size they
+// give it, just as a window that nothing places; restored, it has its size again. (The offscreen
+// platform itself shifts a window by its frame at times: the window beside shows where to.)
+void LayoutTest::windowIsLeftWhereItIsPut_data() {
+    QTest::addColumn<QPoint>("moveBy");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("maximise");
+    QTest::newRow("dragged") << QPoint(-100, 60) << QSize() << false;
+    QTest::newRow("dragged to the corner") << QPoint(-200, -200) << QSize() << false;
+    QTest::newRow("dragged and made larger") << QPoint(-52, -40) << QSize(1100, 560) << false;
+    QTest::newRow("maximised") << QPoint() << QSize() << true;
+}
+
+void LayoutTest::windowIsLeftWhereItIsPut() {
+    QFETCH(QPoint, moveBy);
+    QFETCH(QSize, size);
+    QFETCH(bool, maximise);
+    std::string data = dataFileOf(1);
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    const QRect placed = form.geometry();
+    QWidget unplaced; // the same moves on a window that nothing places
+    unplaced.setGeometry(placed);
+    unplaced.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&unplaced));
+    unplaced.setGeometry(placed);
+    QTest::qWait(20);
+    QCOMPARE(unplaced.geometry(), placed);
+    for (int times = 0; times < 4; ++times) { // a drag reports many moves
+        for (QWidget* window : {static_cast<QWidget*>(&form), &unplaced}) {
+            if (!moveBy.isNull()) window->move(window->pos() + moveBy / 4);
+            if (size.isValid()) window->resize(size);
+        }
+        QTest::qWait(20);
+        QCOMPARE(form.geometry(), unplaced.geometry());
+    }
+    if (!maximise) {
+        QVERIFY(form.geometry() != placed);
+        return;
+    }
+    form.showMaximized();
+    unplaced.showMaximized();
+    QTRY_VERIFY(form.isMaximized());
+    QTest::qWait(50);
+    QVERIFY(form.isMaximized());
+    QCOMPARE(form.frameGeometry(), unplaced.frameGeometry());
+    QVERIFY(form.screen()->availableGeometry().contains(form.frameGeometry()));
+    form.showNormal();
+    QTest::qWait(50);
+    QCOMPARE(form.size(), placed.size());
+}
+
+// A header line that reaches past the window's right edge is cut there; its whole text is then
+// its tooltip and its accessible description. Where and in which font it is shown stays.
+void LayoutTest::headerLinesCutByTheWindowAreReadWhole_data() {
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<int>("windowWidth"); // 0: as placed
+    QTest::addColumn<bool>("cut1");
+    QTest::addColumn<bool>("cut2");
+    const QString meaning = QStringLiteral("to board up; to knock away; to drive off course");
+    QTest::newRow("short lines") << "verschlagen"
+                                 << "to hit" << 0 << false << false;
+    QTest::newRow("long second line") << "verschlagen" << meaning << 0 << false << true;
+    QTest::newRow("long first line") << "verschlagen, verschlug, hat verschlagen, verschlaegt"
+                                     << "to hit" << 0 << true << false;
+    QTest::newRow("a narrow window") << "verschlagen"
+                                     << "to hit" << 690 << true << false;
+}
+
+void LayoutTest::headerLinesCutByTheWindowAreReadWhole() {
+    QFETCH(QString, line1);
+    QFETCH(QString, line2);
+    QFETCH(int, windowWidth);
+    QFETCH(bool, cut1);
+    QFETCH(bool, cut2);
+    verbdata::testing::RecordSpec verb;
+    verb.infinitive = "verschlagen";
+    verb.headers = {{0, {toAnsi(line1), toAnsi(line2)}}};
+    std::string data = verbdata::testing::dataFile({verb});
+    testing::StartedWindow started(&data);
+    TForm1& form = *started.form;
+    if (windowWidth) form.resize(windowWidth, form.height());
+    const QFont headerFont = form.Label9->font();
+    for (auto [label, text, cut, description] :
+         {std::tuple{form.Label9, line1, cut1, "First heading line of the sheet"},
+          std::tuple{form.Label15, line2, cut2, "Second heading line of the sheet"}}) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->font(), headerFont);
+        QCOMPARE(label->size(), label->sizeHint());
+        QCOMPARE(label->x() + label->width() > form.width(), cut);
+        QCOMPARE(label->toolTip(), cut ? text : QString());
+        QCOMPARE(label->accessibleDescription(), cut ? text : QString::fromLatin1(description));
+    }
+    QCOMPARE(form.Label9->pos(), QPoint(609, 37));
+    QCOMPARE(form.Label15->pos(), QPoint(609, 61));
 }
 
 void LayoutTest::startUpShowsTheFirstVerbAndTense() {
