@@ -13,19 +13,14 @@ namespace verbdata {
 
 namespace {
 
-// No catalogue comes near this: 10,000 verbs, more than any dictionary lists, take 150 MB. A file
-// past it is refused before any memory is taken for it.
-constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 30;
-
 // The most that one ReadFile call is asked for (its count is a DWORD).
 constexpr DWORD kLargestRead = DWORD{1} << 26;
 
 // Memory of the system's own: committed pages read as zeros and cost nothing until first touched,
-// so nothing is filled before the file's bytes go in.
+// so nothing is filled before the file's bytes go in. Null when the memory cannot be had.
 char* allocate(std::size_t capacity) {
-    void* memory = VirtualAlloc(nullptr, capacity, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-    if (!memory) throw std::bad_alloc();
-    return static_cast<char*>(memory);
+    return static_cast<char*>(
+        VirtualAlloc(nullptr, capacity, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
 }
 
 void deallocate(char* data, std::size_t) {
@@ -82,7 +77,7 @@ HANDLE openRegularFile(const std::string& path) {
 } // namespace
 
 FileBytes::FileBytes(std::string_view bytes) {
-    reserve(bytes.size());
+    if (!reserve(bytes.size())) throw std::bad_alloc();
     if (!bytes.empty()) std::memcpy(data_, bytes.data(), bytes.size());
     size_ = bytes.size();
 }
@@ -111,16 +106,19 @@ void FileBytes::release() {
     size_ = capacity_ = 0;
 }
 
-// Grows the memory to `capacity` bytes, keeping what is held.
-void FileBytes::reserve(std::size_t capacity) {
-    if (capacity <= capacity_) return;
+// Grows the memory to `capacity` bytes, keeping what is held; false, holding what it held, when
+// the memory cannot be had.
+bool FileBytes::reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return true;
     char* grown = allocate(capacity);
+    if (!grown) return false;
     if (size_ > 0) std::memcpy(grown, data_, size_);
     std::size_t size = size_;
     release();
     data_ = grown;
     size_ = size;
     capacity_ = capacity;
+    return true;
 }
 
 bool FileBytes::read(const std::string& path) {
@@ -128,33 +126,31 @@ bool FileBytes::read(const std::string& path) {
     FileHandle file(openRegularFile(path));
     LARGE_INTEGER size{};
     if (file.get() == INVALID_HANDLE_VALUE || !GetFileSizeEx(file.get(), &size) ||
-        static_cast<std::uint64_t>(size.QuadPart) > kLargestFile)
+        static_cast<std::uint64_t>(size.QuadPart) > kMaxFileBytes ||
+        !reserve(static_cast<std::size_t>(size.QuadPart)))
         return false;
-    try {
-        reserve(static_cast<std::size_t>(size.QuadPart));
-        // Read to the end: a file that grows meanwhile is read on into memory that doubles as it
-        // fills, up to the largest file taken.
-        while (true) {
-            if (size_ == capacity_) {
-                char probe[4096];
-                DWORD got = 0;
-                if (!ReadFile(file.get(), probe, sizeof probe, &got, nullptr)) break;
-                if (got == 0) return true;
-                const std::size_t grown = std::max<std::size_t>(2 * capacity_, 1 << 16);
-                if (size_ + got > kLargestFile) break;
-                reserve(static_cast<std::size_t>(std::min<std::uint64_t>(grown, kLargestFile)));
-                std::memcpy(data_ + size_, probe, got);
-                size_ += got;
-                continue;
-            }
-            const DWORD want =
-                static_cast<DWORD>(std::min<std::size_t>(capacity_ - size_, kLargestRead));
+    // Read to the end: a file that grows meanwhile is read on into memory that doubles as it
+    // fills, up to the largest file taken.
+    while (true) {
+        if (size_ == capacity_) {
+            char probe[4096];
             DWORD got = 0;
-            if (!ReadFile(file.get(), data_ + size_, want, &got, nullptr)) break;
-            if (got == 0) return true; // the file shrank meanwhile: what it holds now
+            if (!ReadFile(file.get(), probe, sizeof probe, &got, nullptr)) break;
+            if (got == 0) return true;
+            const std::size_t grown = std::max<std::size_t>(2 * capacity_, 1 << 16);
+            if (size_ + got > kMaxFileBytes ||
+                !reserve(std::min<std::size_t>(grown, kMaxFileBytes)))
+                break;
+            std::memcpy(data_ + size_, probe, got);
             size_ += got;
+            continue;
         }
-    } catch (const std::bad_alloc&) {
+        const DWORD want =
+            static_cast<DWORD>(std::min<std::size_t>(capacity_ - size_, kLargestRead));
+        DWORD got = 0;
+        if (!ReadFile(file.get(), data_ + size_, want, &got, nullptr)) break;
+        if (got == 0) return true; // the file shrank meanwhile: what it holds now
+        size_ += got;
     }
     release();
     return false;
