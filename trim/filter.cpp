@@ -3,6 +3,7 @@
 
 #include "line_breaks.h"
 #include "verbdata/format.h"
+#include "verbdata/huge_pages.h"
 #include "verbdata/lines.h"
 
 #include <algorithm>
@@ -165,8 +166,11 @@ RecordStream::RecordStream(std::span<const std::string_view> wanted, std::size_t
         (verb.reflexive ? picks_.reflexive : picks_.bare)[verb.verb];
     }
     // Room for the picked records, which are fewer than the data; memory that is not written to
-    // costs nothing, and growing would copy what is kept.
-    if (!wanted.empty()) kept_.reserve(expectedSize);
+    // costs nothing, and growing would copy what is kept. Filled in huge pages, it costs a page
+    // fault per 2 MB kept rather than per 4 KB.
+    if (wanted.empty()) return;
+    kept_.reserve(expectedSize);
+    verbdata::adviseHugePages(kept_.data(), kept_.capacity());
 }
 
 // Where the line after the break at `brk` starts: an LF right after a CR is part of the break.

@@ -5,10 +5,27 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QIcon>
 
 namespace trim {
 
+namespace {
+
+// With no icon theme chosen, Qt falls back on hicolor, which holds programs' own icons and none
+// of the folder, file, arrow and message icons that the dialogs ask for; Qt would still look for
+// each of them in every one of hicolor's hundreds of folders, on every search path, at the cost
+// of tens of thousands of file look-ups. Searched only among the program's resources (an empty
+// list would mean the default paths), the dialogs show Qt's own icons at once. A real icon theme
+// stays in use.
+void skipFallbackIconSearch() {
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QIcon::fallbackThemeName())
+        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+}
+
+} // namespace
+
 std::optional<QString> StandardDialogs::askSavePath(QWidget* parent) {
+    skipFallbackIconSearch();
     // No title, filter, default suffix or proposed name of our own, and an existing file is
     // replaced without asking.
     QFileDialog dialog(parent);
@@ -20,6 +37,7 @@ std::optional<QString> StandardDialogs::askSavePath(QWidget* parent) {
 }
 
 void StandardDialogs::showError(QWidget* parent, const QString& message) {
+    skipFallbackIconSearch();
     flexoria::CentredMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
                                     message, parent);
     box.exec();
@@ -27,6 +45,7 @@ void StandardDialogs::showError(QWidget* parent, const QString& message) {
 
 void StandardDialogs::showSaved(QWidget* parent, bool warning, const QString& message,
                                 const QString& details) {
+    skipFallbackIconSearch();
     flexoria::CentredMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
                                     QApplication::applicationDisplayName(), message, parent);
     box.setDetailedText(details);
