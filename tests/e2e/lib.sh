@@ -55,7 +55,9 @@ trap e2e_cleanup EXIT
 e2e_under_xvfb() {
     local screen=$1 display=
     # Xvfb takes the first display number whose lock it can claim and writes it to -displayfd
-    # once it accepts clients: no guess that another test's server could take in between.
+    # once it accepts clients: no guess that another test's server could take in between. The file
+    # is there before the server starts, so that reading it never races the background redirection.
+    : >"$work/display"
     Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     e2e_xvfb=$!
