@@ -3,7 +3,8 @@
 # The Windows installer end to end under wine and Xvfb, in a fresh wine prefix: a silent install
 # into Program Files with its Start-menu entries and uninstall entry, the installed drill started
 # in its folder (as its Start-menu entry starts it) showing its window "Flexoria" with the
-# catalogue, and a silent uninstall that removes the program and leaves the user's files.
+# catalogue, a short practice in it (the Alpha box, a tense, typed forms, Test Answers), and a
+# silent uninstall that removes the program and leaves the user's files.
 # Usage: install_e2e.sh BUILD_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 source "$(dirname "$0")/../../../tests/e2e/lib.sh"
@@ -42,6 +43,26 @@ first_verb() {
     convert "$work/$1.png" -crop "300x20+$((X + 609))+$((Y + 37))" -format '%k' info:
 }
 check "the drill shows the catalogue's first verb" test "$(first_verb windows_drill)" -gt 1
+
+# A short practice: "machen" found by the Alpha box, the past chosen, one form typed right, one
+# wrong, Test Answers. Wrong and empty boxes turn orange, the right one stays white.
+click 600 470 # the first click only activates the window
+click 70 61   # the Alpha box (20, 48, 100 x 27)
+xdotool type --delay 30 "machen"
+xdotool key Return
+click 464 61 # the tense list (336, 48, 256 x 27)
+xdotool key Down Return # from the present to the past
+sleep 0.5
+click 250 265 # E5, ich (207, 252, 86 x 27)
+xdotool type --delay 30 "machte"
+click 250 305 # E6, du (207, 292)
+xdotool type --delay 30 "machst"
+click 150 136 # Test Answers: panel at 34, 104, button at 52, 20, 129 x 25
+white="srgb(255,255,255)"
+orange="srgb(249,185,157)"
+check "E7, left empty, is marked" eventually pixel_becomes windows_practice 285 352 "$orange"
+check "E6, typed wrong, is marked" same "$(colour windows_practice 285 312)" "$orange"
+check "E5, typed right, keeps the window colour" same "$(colour windows_practice 285 272)" "$white"
 wineserver -k || true
 
 # The user's own file in the installation's folder and in Documents stays.
