@@ -3,7 +3,9 @@
 # The Windows installer end to end under wine and Xvfb, in a fresh wine prefix: a silent install
 # into Program Files with its Start-menu entries and uninstall entry, the installed drill started
 # in its folder (as its Start-menu entry starts it) showing its window "Flexoria" with the
-# catalogue, and a silent uninstall that removes the program and leaves the user's files.
+# catalogue, a short practice in it (the Alpha box, a tense, typed forms, Test Answers), the trim
+# tool saving a trimmed catalogue through the save dialog and the drill opening it, and a silent
+# uninstall that removes the program and leaves the user's files.
 # Usage: install_e2e.sh BUILD_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 source "$(dirname "$0")/../../../tests/e2e/lib.sh"
@@ -16,6 +18,11 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
 wineboot -i >/dev/null 2>&1
 wineserver -w
+# Wine links Documents to the Linux user's documents folder: the test's own stays in the prefix.
+documents="$WINEPREFIX/drive_c/users/$(id -un)/Documents"
+rm "$documents"
+mkdir "$documents"
+documents=$documents/Flexoria
 
 programs="$WINEPREFIX/drive_c/Program Files/Flexoria"
 wine "$installer" /S >/dev/null 2>&1
@@ -42,17 +49,67 @@ first_verb() {
     convert "$work/$1.png" -crop "300x20+$((X + 609))+$((Y + 37))" -format '%k' info:
 }
 check "the drill shows the catalogue's first verb" test "$(first_verb windows_drill)" -gt 1
+
+# A short practice: "machen" found by the Alpha box, the past chosen, one form typed right, one
+# wrong, Test Answers. Wrong and empty boxes turn orange, the right one stays white.
+click 600 470 # the first click only activates the window
+click 70 61   # the Alpha box (20, 48, 100 x 27)
+xdotool type --delay 30 "machen"
+xdotool key Return
+click 464 61 # the tense list (336, 48, 256 x 27)
+xdotool key Down Return # from the present to the past
+sleep 0.5
+click 250 265 # E5, ich (207, 252, 86 x 27)
+xdotool type --delay 30 "machte"
+click 250 305 # E6, du (207, 292)
+xdotool type --delay 30 "machst"
+click 150 136 # Test Answers: panel at 34, 104, button at 52, 20, 129 x 25
+white="srgb(255,255,255)"
+orange="srgb(249,185,157)"
+check "E7, left empty, is marked" eventually pixel_becomes windows_practice 285 352 "$orange"
+check "E6, typed wrong, is marked" same "$(colour windows_practice 285 312)" "$orange"
+check "E5, typed right, keeps the window colour" same "$(colour windows_practice 285 272)" "$white"
 wineserver -k || true
 
-# The user's own file in the installation's folder and in Documents stays.
-documents="$WINEPREFIX/drive_c/users/$(id -un)/Documents/Flexoria"
+# Trim, then drill: in a folder of the user's with a copy of the catalogue and a list of two verbs,
+# the trim tool saves their records through its save dialog; the drill, started in a folder where
+# that file is Verb12Data.txt, shows the first of them.
 mkdir -p "$documents"
-echo "mine" >"$documents/listin.txt"
+cp "$programs/Verb12Data.txt" "$documents/"
+printf 'machen\r\nspielen\r\n' >"$documents/listin.txt"
+(cd "$documents" && e2e_start wine "$programs/flexoria-trim.exe")
+e2e_patience=60 e2e_window "Flexoria Trim" || true
+check "the trim tool's window opens" test -n "$WINDOW"
+shot windows_trim
+click 61 20 # Trim (24, 8, 75 x 25)
+# The save dialog is the system's, without a title of its own.
+e2e_patience=30
+check "the trim tool asks where to save" eventually e2e_find ""
+e2e_patience=10
+check "nothing is saved before a name is given" test ! -e "$documents/trimmed.txt"
+shot trim_save_dialog
+xdotool type --delay 30 "trimmed.txt"
+xdotool key Return
+check "the trimmed catalogue is saved" eventually test -s "$documents/trimmed.txt"
+infinitives() { awk 'NR % 395 == 1 { print substr($0, 31) }' "$1" | tr -d '\r' | paste -sd,; }
+check "it holds the two listed verbs" same "$(infinitives "$documents/trimmed.txt")" "machen,spielen"
+wineserver -k || true
+mkdir -p "$work/trimmed"
+cp "$documents/trimmed.txt" "$work/trimmed/Verb12Data.txt"
+(cd "$work/trimmed" && e2e_start wine "$programs/flexoria.exe")
+e2e_patience=60 e2e_window Flexoria || true
+shot windows_trimmed_drill
+verb_label() { convert "$work/$1.png" -crop "300x20+$((X + 609))+$((Y + 37))" +repage -format '%#' info:; }
+check "the drill on the trimmed catalogue shows \"machen\" first" \
+    same "$(verb_label windows_trimmed_drill)" "$(verb_label windows_practice)"
+wineserver -k || true
+
+# The user's own files in Documents stay.
 wine "$programs/Uninstall.exe" /S >/dev/null 2>&1
 wineserver -w
 # The uninstaller copies itself elsewhere and runs from there: wait for the folder to go.
 e2e_patience=30 eventually test ! -e "$programs/flexoria.exe" >/dev/null || true
 check "the uninstaller removes the programs" test ! -e "$programs/flexoria.exe"
 check "the uninstaller removes the Start-menu entries" test ! -e "$menu/Flexoria.lnk"
-check "the uninstaller leaves the user's files" test -f "$documents/listin.txt"
+check "the uninstaller leaves the user's files" test -f "$documents/listin.txt" -a -f "$documents/trimmed.txt"
 e2e_summary "Windows install"
