@@ -6,7 +6,8 @@
 # listin.txt and a link to the installed catalogue, trimming and saving there; the saved catalogue
 # opened with the drill as a file manager does; after an upgrade of the installed catalogue,
 # the menu's drill and the folder's link both on the new one; and a trimmed catalogue saved over
-# the link taking its place, the installed one left as it was.
+# the link taking its place, the installed one left as it was; a UTF-8 list of the user's own, not
+# in alphabetical order, trimmed over the folder's link, drilled and searched with the Alpha box.
 # Usage: desktop_launch.sh BUILD_DIR [SCREENSHOT_DIR]
 set -euo pipefail
 
@@ -177,6 +178,40 @@ cp "$folder/mine.txt" "$folder/own.txt"
 mv "$folder/own.txt" "$folder/Verb12Data.txt"
 start FlexoriaTrim '^Flexoria$'
 check "the user's own Verb12Data.txt stays" cmp "$folder/Verb12Data.txt" "$folder/mine.txt"
+stop
+
+# 5. The user's own list, saved by an editor as UTF-8 with umlaut verbs and not in alphabetical
+# order, trimmed and saved over the folder's link; then drilled, and the Alpha box finds a verb of
+# it in the list's order.
+rm "$folder/Verb12Data.txt"
+ln -s "$installed" "$folder/Verb12Data.txt"
+printf '\xc3\xbcben\nm\xc3\xb6gen\nfahren\nlernen\n' >"$folder/listin.txt"
+start FlexoriaTrim '^Flexoria$'
+xdotool mousemove --window "$window" 61 20 click 1
+check "the trim tool asks where to save the list's verbs" answer 'Save As' trim_utf8 Verb12Data.txt
+check "the saved catalogue takes the link's place" eventually test ! -L "$folder/Verb12Data.txt"
+check "every verb of the UTF-8 list gave its record" same "$(lines_of "$folder/Verb12Data.txt")" \
+    "$((4 * 395))"
+check "the installed catalogue stays as it was" cmp "$installed" "$work/installed.before"
+stop
+# What the drill's header shows for "fahren": a catalogue of that record alone, its window made
+# active by a click into the Alpha box as below, which applies the window's fonts.
+sed -n "$((2 * 395 + 1)),$((3 * 395))p" "$folder/Verb12Data.txt" >"$work/fahren.txt"
+start Flexoria '^fahren.txt — Flexoria$' "$work/fahren.txt"
+xdotool mousemove --window "$window" 70 61 click 1
+sleep 0.5
+fahren=$(first_verb drill_fahren)
+stop
+start Flexoria '^Verb12Data.txt — Flexoria$' "$folder/Verb12Data.txt"
+check "the drill opens the list's first verb, not fahren" differ "$(first_verb drill_utf8)" \
+    "$fahren"
+# The Alpha box at 20, 48, 100 x 27: "fah" and Return.
+xdotool mousemove --window "$window" 70 61 click 1
+xdotool type --delay 50 fah
+xdotool key Return
+sleep 0.5
+check "the Alpha box selects fahren in the list's order" same "$(first_verb drill_alpha)" \
+    "$fahren"
 stop
 
 e2e_summary "desktop launch"
