@@ -26,6 +26,11 @@ void ScreenPlacement::place() {
         outer.moveTopLeft(*framePosition);
     else
         outer.moveCenter(window->screen()->availableGeometry().center());
+    // Where the frame became known after the window was placed without it, Qt may already hold
+    // the target as the window's position, from the move made then, and would ask for no move
+    // at all: a step beside it first makes the move a real one.
+    if (!frame.isNull() && window->pos() == outer.topLeft())
+        window->move(outer.topLeft() + QPoint(1, 0));
     window->move(outer.topLeft());
     // A framed window is placed by its frame; the window manager may take a window's own
     // position for that of its client area.
