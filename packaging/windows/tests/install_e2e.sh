@@ -98,10 +98,14 @@ mkdir -p "$work/trimmed"
 cp "$documents/trimmed.txt" "$work/trimmed/Verb12Data.txt"
 (cd "$work/trimmed" && e2e_start wine "$programs/flexoria.exe")
 e2e_patience=60 e2e_window Flexoria || true
-shot windows_trimmed_drill
+click 600 470 # the first click only activates the window, which applies its fonts
 verb_label() { convert "$work/$1.png" -crop "300x20+$((X + 609))+$((Y + 37))" +repage -format '%#' info:; }
-check "the drill on the trimmed catalogue shows \"machen\" first" \
-    same "$(verb_label windows_trimmed_drill)" "$(verb_label windows_practice)"
+machen=$(verb_label windows_practice)
+shows_machen() {
+    shot windows_trimmed_drill
+    same "$(verb_label windows_trimmed_drill)" "$machen"
+}
+check "the drill on the trimmed catalogue shows \"machen\" first" eventually shows_machen
 wineserver -k || true
 
 # The user's own files in Documents stay.
