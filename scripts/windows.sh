@@ -126,11 +126,10 @@ $run_tests || exit 0
 # Left out: the checks of the command line and of the generator's output that run the programs
 # from bash (the catalogue's bytes are compared by catalogue_windows_generator instead), and the
 # audit of the catalogue, which the Linux stage runs on the same bytes. Not yet passing under wine
-# and left out until they do: the Qt window tests on the offscreen platform (they crash in wine
-# or hang in wine, not yet understood), and the user folder's test (its Windows twin is not written
-# yet: QFile::link makes a .lnk shortcut there).
+# and left out until they do: the window tests that measure fonts or drive popups, and the user
+# folder's test.
 linux_only='command_line|flexoria_make_catalogue_command_line|catalogue_generation_is_deterministic|catalogue_audit|catalogue_audit_verdicts'
-not_yet='launch_user_folder_test|catalogue_loading_test|lookup_window_test|practice_window_test|window_layout_test|window_accessibility_test|window_shown_text_test|editing_window_test|appearance_fonts_test|appearance_help_test|trim_error_box_test|monkey_test'
+not_yet='launch_user_folder_test|window_layout_test|appearance_fonts_test|appearance_help_test|monkey_test'
 # The wine prefix is made once before the tests, which would otherwise wait for it in turn.
 "$build/wine-run.sh" cmd /c exit >/dev/null 2>&1
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" -E "^($linux_only|$not_yet)\$")
