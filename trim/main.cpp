@@ -35,8 +35,11 @@ int main(int argc, char* argv[]) {
                        "records of the listed verbs under a name you choose."));
     const QCommandLineOption userFolder(
         QStringLiteral("user-folder"),
-        QStringLiteral("Work in the folder Flexoria in your documents folder; on first use it "
-                       "gets a listin.txt to edit and a link to the installed Verb12Data.txt."));
+        QStringLiteral(
+            "Work in the folder Flexoria in your documents folder; on first use it "
+            "gets a listin.txt to edit and the installed Verb12Data.txt (a link to it; on "
+            "Windows a copy, renewed with the installed one while you leave it as "
+            "it is)."));
     parser.addOption(userFolder);
     launch::answerWithoutDisplay(argc, argv, parser, "flexoria-trim", 0);
 

@@ -25,6 +25,17 @@ mkdir "$documents"
 documents=$documents/Flexoria
 
 programs="$WINEPREFIX/drive_c/Program Files/Flexoria"
+windows=$(cd "$(dirname "$0")/.." && pwd)
+# same_icon WINDOW ICO: the window's 32 x 32 icon (_NET_WM_ICON, ARGB numbers) is ICO's, pixel for
+# pixel.
+same_icon() {
+    local got want
+    got=$(xprop -notype -id "$1" 32c _NET_WM_ICON | sed 's/^[^=]*= //; s/, /\n/g' | sed -n 1,1026p)
+    want=$(printf '32\n32\n'
+        convert "$2[1]" -depth 8 txt:- | sed -nE 's/.*#([0-9A-F]{6})([0-9A-F]{2}).*/\2\1/p' |
+            while read -r argb; do echo $((16#$argb)); done)
+    same "$(md5sum <<<"$got")" "$(md5sum <<<"$want")"
+}
 wine "$installer" /S >/dev/null 2>&1
 wineserver -w
 check "the installer puts the three programs into Program Files" \
@@ -49,6 +60,7 @@ first_verb() {
     convert "$work/$1.png" -crop "300x20+$((X + 609))+$((Y + 37))" -format '%k' info:
 }
 check "the drill shows the catalogue's first verb" test "$(first_verb windows_drill)" -gt 1
+check "the drill's window has its icon, not Windows' own" same_icon "$WINDOW" "$windows/Flexoria.ico"
 
 # A short practice: "machen" found by the Alpha box, the past chosen, one form typed right, one
 # wrong, Test Answers. Wrong and empty boxes turn orange, the right one stays white.
@@ -71,15 +83,21 @@ check "E6, typed wrong, is marked" same "$(colour windows_practice 285 312)" "$o
 check "E5, typed right, keeps the window colour" same "$(colour windows_practice 285 272)" "$white"
 wineserver -k || true
 
-# Trim, then drill: in a folder of the user's with a copy of the catalogue and a list of two verbs,
-# the trim tool saves their records through its save dialog; the drill, started in a folder where
-# that file is Verb12Data.txt, shows the first of them.
-mkdir -p "$documents"
-cp "$programs/Verb12Data.txt" "$documents/"
-printf 'machen\r\nspielen\r\n' >"$documents/listin.txt"
-(cd "$documents" && e2e_start wine "$programs/flexoria-trim.exe")
-e2e_patience=60 e2e_window "Flexoria Trim" || true
+# Trim, then drill: the trim tool started as its Start-menu entry starts it makes Documents\Flexoria
+# ready (a copy of the installed catalogue, a list to edit); with a list of two verbs there it
+# saves their records through its save dialog; the drill, started in a folder where that file is
+# Verb12Data.txt, shows the first of them.
+check "the trim tool's Start-menu entry works in the user's folder" \
+    grep -qx -- --user-folder <(strings -el "$menu/Flexoria Trim.lnk")
+(cd "$programs" && e2e_start wine "$programs/flexoria-trim.exe" --user-folder)
+# The title names the folder; Qt on Windows adds the program's name after " - ".
+e2e_patience=60 e2e_window "Flexoria - Flexoria Trim" || true
 check "the trim tool's window opens" test -n "$WINDOW"
+check "the trim tool's window has its icon" same_icon "$WINDOW" "$windows/FlexoriaTrim.ico"
+check "the user's folder gets a copy of the installed catalogue" \
+    cmp "$documents/Verb12Data.txt" "$programs/Verb12Data.txt"
+check "the user's folder gets a list to edit" grep -qx $'machen\r' "$documents/listin.txt"
+printf 'machen\r\nspielen\r\n' >"$documents/listin.txt"
 shot windows_trim
 click 61 20 # Trim (24, 8, 75 x 25)
 # The save dialog is the system's, without a title of its own.
