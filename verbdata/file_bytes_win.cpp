@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_bytes.h"
+#include "wide_path_win.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,20 +26,6 @@ char* allocate(std::size_t capacity) {
 
 void deallocate(char* data, std::size_t) {
     VirtualFree(data, 0, MEM_RELEASE);
-}
-
-// Paths come in the ANSI code page, as QFile::encodeName and the C library's file functions give
-// and take them. Empty when the path is not text in that code page.
-std::wstring widePath(const std::string& path) {
-    if (path.empty() || path.size() > 32767) return {};
-    const int size = static_cast<int>(path.size());
-    const int length =
-        MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
-    if (length <= 0 || MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.data(), size,
-                                           wide.data(), length) != length)
-        return {};
-    return wide;
 }
 
 class FileHandle {

@@ -20,6 +20,9 @@ namespace verbdata {
 // limit), the target is written in place, as a plain save would. A device or a pipe is written
 // directly.
 //
+// Paths are in the system's own encoding for file names, as QFile::encodeName and the command
+// line give them: UTF-8 on Linux, the ANSI code page on Windows.
+//
 // Returns the reason of a failure, or no error.
 std::error_code saveFile(const std::string& path, std::string_view bytes,
                          const std::string& installed);

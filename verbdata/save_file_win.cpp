@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_file.h"
+#include "wide_path_win.h"
 
 #include <random>
 
@@ -11,15 +12,6 @@ namespace {
 
 std::error_code lastError() {
     return {static_cast<int>(GetLastError()), std::system_category()};
-}
-
-std::wstring wide(const std::string& utf8) {
-    int length =
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
-                        length);
-    return text;
 }
 
 class Handle {
@@ -78,7 +70,8 @@ HANDLE createBeside(const std::wstring& target, std::wstring& fresh) {
 // Windows programs make no symbolic links here (a shortcut is a file of its own), so PATH is
 // the file to replace and INSTALLED is not needed.
 std::error_code saveFile(const std::string& path, std::string_view bytes, const std::string&) {
-    const std::wstring target = wide(path);
+    const std::wstring target = widePath(path);
+    if (target.empty()) return std::make_error_code(std::errc::invalid_argument);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     std::wstring fresh;

@@ -10,6 +10,7 @@
 #include "wanted_list.h"
 #include "windows1252.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -176,9 +177,9 @@ QByteArray TrimWindow::outputText() const {
 bool TrimWindow::writeOutput(const QString& path) const {
     const QByteArray text = outputText();
     return !verbdata::saveFile(
-        path.toStdString(),
+        QFile::encodeName(path).toStdString(),
         std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-        installedCatalogue.toStdString());
+        QFile::encodeName(installedCatalogue).toStdString());
 }
 
 } // namespace trim
