@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_bytes.h"
+#include "file_descriptor_posix.h"
+#include "file_memory.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,8 +28,6 @@
 
 namespace verbdata {
 
-namespace {
-
 // How the bytes are held, chosen by measuring a 10,000-verb catalogue (150 MB) on a shared
 // virtual machine, where the first touch of fresh memory is what costs:
 // - read() into anonymous memory advised for transparent huge pages: 125-175 ms once the system
@@ -39,6 +39,8 @@ namespace {
 // So the bytes are read into huge-page memory: about as fast as the best case of a mapping, as
 // fast for every file, and a copy of our own that nothing outside can pull away. (load_bench
 // times both ways.)
+namespace file_memory {
+
 #ifdef FLEXORIA_HEAP_BYTES
 char* allocate(std::size_t capacity) {
     return new (std::nothrow) char[capacity];
@@ -47,11 +49,15 @@ void deallocate(char* data, std::size_t) {
     delete[] data;
 }
 #else
+namespace {
+
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 std::size_t roundUp(std::size_t size, std::size_t unit) {
     return (size + unit - 1) / unit * unit;
 }
+
+} // namespace
 
 // Anonymous memory of at least `capacity` bytes, or null when there is none. From one huge page
 // upwards it starts on a huge page boundary, so that every part of it can be a huge page.
@@ -84,6 +90,10 @@ void deallocate(char* data, std::size_t capacity) {
 }
 #endif
 
+} // namespace file_memory
+
+namespace {
+
 // Reads up to `size` bytes, retrying after a signal. Returns the count, 0 at the end, -1 on error.
 ssize_t readSome(int fd, char* into, std::size_t size) {
     ssize_t got;
@@ -100,66 +110,7 @@ std::size_t grownCapacity(std::size_t capacity) {
     return std::max<std::size_t>(2 * capacity, 1 << 16);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
-
-FileBytes::FileBytes(std::string_view bytes) {
-    if (!reserve(bytes.size())) throw std::bad_alloc();
-    if (!bytes.empty()) std::memcpy(data_, bytes.data(), bytes.size());
-    size_ = bytes.size();
-}
-
-FileBytes::FileBytes(FileBytes&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
-
-FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
-    if (this != &other) {
-        release();
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-        capacity_ = std::exchange(other.capacity_, 0);
-    }
-    return *this;
-}
-
-FileBytes::~FileBytes() {
-    release();
-}
-
-void FileBytes::release() {
-    if (data_) deallocate(data_, capacity_);
-    data_ = nullptr;
-    size_ = capacity_ = 0;
-}
-
-// Grows the memory to `capacity` bytes, keeping what is held; false (holding what it held) when
-// there is no memory for it.
-bool FileBytes::reserve(std::size_t capacity) {
-    if (capacity <= capacity_) return true;
-    char* grown = allocate(capacity);
-    if (!grown) return false;
-    if (size_ > 0) std::memcpy(grown, data_, size_);
-    std::size_t size = size_;
-    release();
-    data_ = grown;
-    size_ = size;
-    capacity_ = capacity;
-    return true;
-}
 
 bool FileBytes::read(const std::string& path) {
     release();

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_bytes.h"
+#include "file_handle_win.h"
+#include "file_memory.h"
 #include "wide_path_win.h"
 
 #include <algorithm>
@@ -12,10 +14,7 @@
 
 namespace verbdata {
 
-namespace {
-
-// The most that one ReadFile call is asked for (its count is a DWORD).
-constexpr DWORD kLargestRead = DWORD{1} << 26;
+namespace file_memory {
 
 // Memory of the system's own: committed pages read as zeros and cost nothing until first touched,
 // so nothing is filled before the file's bytes go in. Null when the memory cannot be had.
@@ -28,19 +27,12 @@ void deallocate(char* data, std::size_t) {
     VirtualFree(data, 0, MEM_RELEASE);
 }
 
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle() {
-        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    }
-    HANDLE get() const { return handle_; }
+} // namespace file_memory
 
-private:
-    HANDLE handle_;
-};
+namespace {
+
+// The most that one ReadFile call is asked for (its count is a DWORD).
+constexpr DWORD kLargestRead = DWORD{1} << 26;
 
 // Opens a regular file for reading, sharing it with writers, or gives an invalid handle: a
 // folder, a device (NUL, CON, COM1) and a pipe are refused.
@@ -62,51 +54,6 @@ HANDLE openRegularFile(const std::string& path) {
 }
 
 } // namespace
-
-FileBytes::FileBytes(std::string_view bytes) {
-    if (!reserve(bytes.size())) throw std::bad_alloc();
-    if (!bytes.empty()) std::memcpy(data_, bytes.data(), bytes.size());
-    size_ = bytes.size();
-}
-
-FileBytes::FileBytes(FileBytes&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
-
-FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
-    if (this != &other) {
-        release();
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-        capacity_ = std::exchange(other.capacity_, 0);
-    }
-    return *this;
-}
-
-FileBytes::~FileBytes() {
-    release();
-}
-
-void FileBytes::release() {
-    if (data_) deallocate(data_, capacity_);
-    data_ = nullptr;
-    size_ = capacity_ = 0;
-}
-
-// Grows the memory to `capacity` bytes, keeping what is held; false, holding what it held, when
-// the memory cannot be had.
-bool FileBytes::reserve(std::size_t capacity) {
-    if (capacity <= capacity_) return true;
-    char* grown = allocate(capacity);
-    if (!grown) return false;
-    if (size_ > 0) std::memcpy(grown, data_, size_);
-    std::size_t size = size_;
-    release();
-    data_ = grown;
-    size_ = size;
-    capacity_ = capacity;
-    return true;
-}
 
 bool FileBytes::read(const std::string& path) {
     release();
