@@ -2,6 +2,7 @@
 #include "common/font_substitutes.h"
 #include "trim_window.h"
 #include "verbdata/format.h"
+#include "verbdata/testing/permissions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,10 +19,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -101,25 +100,6 @@ QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
-
-// While alive, file permissions hold for this thread even when it runs as root.
-class PermissionsEnforced {
-public:
-    PermissionsEnforced() {
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        active_ = syscall(SYS_capset, &header_, reduced) == 0;
-    }
-    ~PermissionsEnforced() {
-        if (active_) syscall(SYS_capset, &header_, saved_);
-    }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-    bool active_ = false;
-};
 
 } // namespace
 
@@ -460,7 +440,7 @@ void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched() {
     auto unlock = qScopeGuard([&] {
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
-    PermissionsEnforced enforced;
+    verbdata::testing::PermissionsEnforced enforced;
     if (QFile probe(path("locked/probe")); probe.open(QIODevice::WriteOnly)) {
         probe.remove();
         if (target.startsWith("locked/")) QSKIP("file permissions do not bind this process");
@@ -521,7 +501,7 @@ void TrimWindowTest::savingOverALinkReplacesTheLinkOnly() {
         QFile::setPermissions(path("shared"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
-    PermissionsEnforced enforced;
+    verbdata::testing::PermissionsEnforced enforced;
     writeInputs("lesen", withLineEnds(kData, "\r\n"));
     const QStringList shared =
         QDir(path("shared")).entryList(QDir::Files | QDir::Hidden | QDir::System);
