@@ -4,11 +4,13 @@
 // that cannot be read or written, 2 a usage error.
 #include "records.h"
 #include "source.h"
+#include "verbdata/file_bytes.h"
 #include "verbdata/lines.h"
 #include "verbdata/program_file.h"
 #include "verbdata/save_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -51,10 +53,17 @@ int fileError(const std::string& what) {
     return 1;
 }
 
-// Why PATH could not be read, right after the attempt.
+// Why PATH could not be read, right after the attempt. The reader refuses what is not a regular
+// file, or is larger than it takes, before any call that would set errno.
 std::string readProblem(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) return "it is a folder";
+    namespace fs = std::filesystem;
+    std::error_code noSize;
+    const fs::file_status status = fs::status(path, noSize);
+    if (fs::is_directory(status)) return "it is a folder";
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return "it is not a regular file (a device or a pipe)";
+    const std::uintmax_t size = fs::file_size(path, noSize);
+    if (!noSize && size > verbdata::kMaxFileBytes) return "it is larger than 1 GiB";
     return errno != 0 ? std::strerror(errno) : "unknown reason";
 }
 

@@ -53,6 +53,11 @@ expect 1 "^$" "^$work/aux.txt:1: the auxiliary must be haben or sein" "$work/aux
 expect 1 "^$" "^$work/columns.txt:1: 5 to 7 columns" "$work/columns.txt"
 expect 1 "^$" "cannot read $work/missing.txt: No such file or directory" "$work/missing.txt"
 expect 1 "^$" "cannot read $work: it is a folder" "$work"
+expect 1 "^$" "cannot read /dev/zero: it is not a regular file" /dev/zero
+mkfifo "$work/pipe"
+expect 1 "^$" "cannot read $work/pipe: it is not a regular file" "$work/pipe"
+truncate -s 1025M "$work/huge.txt"
+expect 1 "^$" "cannot read $work/huge.txt: it is larger than 1 GiB" "$work/huge.txt"
 expect 1 "^$" "cannot write $work/no/such/folder: No such file or directory" "$work/good.txt" \
     "$work/no/such/folder"
 
