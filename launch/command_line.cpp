@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "launch/command_line.h"
+#include "launch/console.h"
 
 #include <QCoreApplication>
 
@@ -10,8 +11,8 @@ namespace launch {
 
 namespace {
 
-[[noreturn]] void finish(FILE* stream, const QString& text, int code) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+[[noreturn]] void finish(FILE* stream, const QString& text, const char* command, int code) {
+    tell(stream, text, command);
     std::exit(code);
 }
 
@@ -67,7 +68,7 @@ void reportProblem(const QString& problem, const char* command) {
         finish(stderr,
                QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
                    .arg(QLatin1String(command), problem),
-               EXIT_FAILURE);
+               command, EXIT_FAILURE);
 }
 
 } // namespace
@@ -92,8 +93,8 @@ void answerWithoutDisplay(int argc, char** argv, QCommandLineParser& parser, con
     // only here: it would cost every start a millisecond or two.
     QCoreApplication core(argc, argv);
     if (helpAll) parser.process(core); // prints the help with Qt's options, and exits
-    if (help) finish(stdout, parser.helpText(), EXIT_SUCCESS);
-    finish(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(command), FLEXORIA_VERSION),
+    if (help) finish(stdout, parser.helpText(), command, EXIT_SUCCESS);
+    finish(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(command), FLEXORIA_VERSION), command,
            EXIT_SUCCESS);
 }
 

@@ -51,6 +51,19 @@ check "the Start menu has the drill and the trim tool" \
 check "Add/Remove Programs lists Flexoria" \
     wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Flexoria' /v UninstallString
 
+# --version of a windowed program: on standard output where that leads somewhere; started with
+# neither a console nor a redirection (as from a shortcut), in a message box.
+version=$(basename "$installer" -win64.exe)
+check "--version is printed where standard output is redirected" \
+    same "$(wine "$programs/flexoria.exe" --version | tr -d '\r')" "flexoria ${version#Flexoria-}"
+wine start /unix "$programs/flexoria-trim.exe" --version >/dev/null 2>&1
+check "--version without a console shows a message box" eventually e2e_find flexoria-trim
+shot windows_version_box
+box=$(e2e_find flexoria-trim) && xdotool windowfocus --sync "$box" key Return || true
+closed() { ! e2e_find flexoria-trim >/dev/null; }
+check "the box closes with Return, and the program with it" eventually closed
+wineserver -w
+
 # The drill in the installation's folder, the working folder its Start-menu entry gives it.
 (cd "$programs" && e2e_start wine flexoria.exe)
 e2e_patience=60 e2e_window Flexoria || true
