@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     trim::TrimWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    // A person clicks a moment after the window shows, once it has done what it does while
+    // waiting (it builds the save dialog then).
+    QTest::qWait(300);
 
     const QString saved = QDir::current().filePath(QStringLiteral("trim_click.out"));
     QFile::remove(saved);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_breaks.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define FLEXORIA_X86_AVX2 1
 #endif
 
 namespace trim {
@@ -15,43 +17,92 @@ namespace {
 // The data file's lines are short, so breaks are looked for a block of bytes at a time.
 constexpr std::ptrdiff_t kBlock = 64;
 
-// One bit for each of the kBlock bytes at `bytes` that is `c`, the first byte's in the lowest bit.
-std::uint64_t bitsOf(const char* bytes, char c) {
-    std::uint64_t bits = 0;
-#if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi8(c);
-    for (int i = 0; i < kBlock / 16; ++i) {
-        const __m128i part = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
-        const auto found =
-            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted)));
-        bits |= std::uint64_t{found} << (16 * i);
+// The CRs and LFs of the kBlock bytes at a block's start, one bit a byte, the first byte's in the
+// lowest bit.
+struct BlockBits {
+    std::uint64_t cr;
+    std::uint64_t lf;
+};
+
+// Portable: eight bytes at a time, compared without vector instructions.
+struct Plain {
+    static BlockBits bits(const char* bytes) {
+        BlockBits found{0, 0};
+        for (int i = 0; i < kBlock; ++i) {
+            found.cr |= std::uint64_t{bytes[i] == '\r'} << i;
+            found.lf |= std::uint64_t{bytes[i] == '\n'} << i;
+        }
+        return found;
     }
-#else
-    for (int i = 0; i < kBlock; ++i)
-        bits |= std::uint64_t{bytes[i] == c} << i;
+    static int count(std::uint64_t bits) { return std::popcount(bits); }
+};
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time; every x86-64 processor has SSE2.
+struct Sse2 {
+    static BlockBits bits(const char* bytes) {
+        BlockBits found{0, 0};
+        for (int i = 0; i < kBlock / 16; ++i) {
+            const __m128i part = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
+            const auto cr = static_cast<std::uint32_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(part, _mm_set1_epi8('\r'))));
+            const auto lf = static_cast<std::uint32_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(part, _mm_set1_epi8('\n'))));
+            found.cr |= std::uint64_t{cr} << (16 * i);
+            found.lf |= std::uint64_t{lf} << (16 * i);
+        }
+        return found;
+    }
+    static int count(std::uint64_t bits) { return std::popcount(bits); }
+};
 #endif
-    return bits;
-}
 
-} // namespace
+#if FLEXORIA_X86_AVX2
+// Thirty-two bytes at a time, and the processor's own bit count: most x86-64 processors since
+// 2013 have both, but the build may not assume them, so they are chosen as the program runs.
+struct Avx2 {
+    [[gnu::target("avx2")]] static std::uint64_t bitsOf(const char* bytes, char c) {
+        const __m256i wanted = _mm256_set1_epi8(c);
+        std::uint64_t bits = 0;
+        for (int i = 0; i < kBlock / 32; ++i) {
+            const __m256i part =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32 * i));
+            const auto found =
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(part, wanted)));
+            bits |= std::uint64_t{found} << (32 * i);
+        }
+        return bits;
+    }
+    [[gnu::target("avx2")]] static BlockBits bits(const char* bytes) {
+        return {bitsOf(bytes, '\r'), bitsOf(bytes, '\n')};
+    }
+    [[gnu::target("avx2,popcnt")]] static int count(std::uint64_t bits) {
+        return __builtin_popcountll(bits);
+    }
+};
+#endif
 
-const char* findBreak(const char* p, const char* end) {
-    for (; end - p >= kBlock; p += kBlock)
-        if (const std::uint64_t breaks = bitsOf(p, '\n') | bitsOf(p, '\r'); breaks != 0)
+template <typename Way>
+[[gnu::always_inline]] inline const char* findIn(const char* p, const char* end) {
+    for (; end - p >= kBlock; p += kBlock) {
+        const BlockBits block = Way::bits(p);
+        if (const std::uint64_t breaks = block.cr | block.lf; breaks != 0)
             return p + std::countr_zero(breaks);
+    }
     for (; p < end; ++p)
         if (*p == '\n' || *p == '\r') return p;
     return end;
 }
 
-const char* skipBreaks(const char* p, const char* end, std::size_t& count, std::size_t& passed) {
+template <typename Way>
+[[gnu::always_inline]] inline const char* skipIn(const char* p, const char* end, std::size_t& count,
+                                                 std::size_t& passed) {
     std::uint64_t crBefore = 0; // whether the byte before the block is a CR
     for (; count > 0 && end - p >= kBlock; p += kBlock) {
-        const std::uint64_t lf = bitsOf(p, '\n');
-        const std::uint64_t cr = bitsOf(p, '\r');
-        std::uint64_t breaks = cr | (lf & ~((cr << 1) | crBefore));
-        crBefore = cr >> 63;
-        const auto found = static_cast<std::size_t>(std::popcount(breaks));
+        const BlockBits block = Way::bits(p);
+        std::uint64_t breaks = block.cr | (block.lf & ~((block.cr << 1) | crBefore));
+        crBefore = block.cr >> 63;
+        const auto found = static_cast<std::size_t>(Way::count(breaks));
         if (found < count) {
             count -= found;
             passed += found;
@@ -72,6 +123,66 @@ const char* skipBreaks(const char* p, const char* end, std::size_t& count, std::
         }
     }
     return end;
+}
+
+template <typename Way> const char* findWith(const char* p, const char* end) {
+    return findIn<Way>(p, end);
+}
+template <typename Way>
+const char* skipWith(const char* p, const char* end, std::size_t& count, std::size_t& passed) {
+    return skipIn<Way>(p, end, count, passed);
+}
+
+#if FLEXORIA_X86_AVX2
+// The same loops compiled for the processor that has AVX2, so that the blocks' functions are
+// built into them.
+[[gnu::target("avx2,popcnt")]] const char* findAvx2(const char* p, const char* end) {
+    return findIn<Avx2>(p, end);
+}
+[[gnu::target("avx2,popcnt")]] const char* skipAvx2(const char* p, const char* end,
+                                                    std::size_t& count, std::size_t& passed) {
+    return skipIn<Avx2>(p, end, count, passed);
+}
+#endif
+
+struct Scanners {
+    std::array<BreakScanner, 3> all{};
+    std::size_t size = 0;
+};
+
+const Scanners& available() {
+    static const Scanners scanners = [] {
+        Scanners found;
+        found.all[found.size++] = {"plain", &findWith<Plain>, &skipWith<Plain>};
+#if defined(__SSE2__)
+        found.all[found.size++] = {"SSE2", &findWith<Sse2>, &skipWith<Sse2>};
+#endif
+#if FLEXORIA_X86_AVX2
+        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"))
+            found.all[found.size++] = {"AVX2", &findAvx2, &skipAvx2};
+#endif
+        return found;
+    }();
+    return scanners;
+}
+
+const BreakScanner& fastest() {
+    static const BreakScanner& chosen = available().all[available().size - 1];
+    return chosen;
+}
+
+} // namespace
+
+std::span<const BreakScanner> breakScanners() {
+    return {available().all.data(), available().size};
+}
+
+const char* findBreak(const char* p, const char* end) {
+    return fastest().findBreak(p, end);
+}
+
+const char* skipBreaks(const char* p, const char* end, std::size_t& count, std::size_t& passed) {
+    return fastest().skipBreaks(p, end, count, passed);
 }
 
 } // namespace trim

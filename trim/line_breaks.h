@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 namespace trim {
 
@@ -15,5 +16,17 @@ const char* findBreak(const char* p, const char* end);
 // before it), and returns the last break passed; `count` keeps how many were still wanted when
 // the piece ended at `end`, which is then returned, and `passed` grows by the breaks passed.
 const char* skipBreaks(const char* p, const char* end, std::size_t& count, std::size_t& passed);
+
+// One way of doing the two above. The functions above use the fastest that this processor runs;
+// the others are there to be compared with it.
+struct BreakScanner {
+    const char* name;
+    const char* (*findBreak)(const char* p, const char* end);
+    const char* (*skipBreaks)(const char* p, const char* end, std::size_t& count,
+                              std::size_t& passed);
+};
+
+// Every way this processor runs, the plainest first.
+std::span<const BreakScanner> breakScanners();
 
 } // namespace trim

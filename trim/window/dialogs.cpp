@@ -22,18 +22,34 @@ void skipFallbackIconSearch() {
         QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
 }
 
+// No title, filter, default suffix or proposed name of our own, and an existing file is replaced
+// without asking.
+std::unique_ptr<QFileDialog> newSaveDialog(QWidget* parent) {
+    skipFallbackIconSearch();
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog;
+}
+
 } // namespace
 
+StandardDialogs::StandardDialogs() = default;
+StandardDialogs::~StandardDialogs() = default;
+
+// Building the dialog (its file list, icons and settings) takes about as long as picking the
+// records of a large catalogue; done ahead, the click shows it at once.
+void StandardDialogs::prepare(QWidget* parent) {
+    if (!saveDialog || saveDialog->parentWidget() != parent) saveDialog = newSaveDialog(parent);
+}
+
 std::optional<QString> StandardDialogs::askSavePath(QWidget* parent) {
-    skipFallbackIconSearch();
-    // No title, filter, default suffix or proposed name of our own, and an existing file is
-    // replaced without asking.
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    std::unique_ptr<QFileDialog> dialog = std::move(saveDialog);
+    if (!dialog || dialog->parentWidget() != parent) dialog = newSaveDialog(parent);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog->selectedFiles().constFirst();
 }
 
 void StandardDialogs::showError(QWidget* parent, const QString& message) {

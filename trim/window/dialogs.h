@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace trim {
@@ -13,6 +15,8 @@ namespace trim {
 class TrimDialogs {
 public:
     virtual ~TrimDialogs() = default;
+    // Builds what the next save asks with, while the window waits for a click.
+    virtual void prepare(QWidget* /*parent*/) {}
     // Asks for the file to save to; nothing when the user cancels.
     virtual std::optional<QString> askSavePath(QWidget* parent) = 0;
     // The default error report: an error icon, the application title as caption, one OK button.
@@ -26,10 +30,17 @@ public:
 // The standard save-file dialog and message boxes centred on the screen.
 class StandardDialogs : public TrimDialogs {
 public:
+    StandardDialogs();
+    ~StandardDialogs() override;
+    void prepare(QWidget* parent) override;
     std::optional<QString> askSavePath(QWidget* parent) override;
     void showError(QWidget* parent, const QString& message) override;
     void showSaved(QWidget* parent, bool warning, const QString& message,
                    const QString& details) override;
+
+private:
+    // The save dialog built ahead, used once: each save starts as a new dialog does.
+    std::unique_ptr<QFileDialog> saveDialog;
 };
 
 } // namespace trim

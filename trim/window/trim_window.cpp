@@ -16,7 +16,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -131,10 +133,23 @@ void TrimWindow::Button1Click() {
 }
 
 void TrimWindow::Button2Click() {
+    const auto prepareNext =
+        qScopeGuard([this] { QTimer::singleShot(0, this, &TrimWindow::prepareDialogs); });
     std::optional<QString> path = dialogs->askSavePath(this);
     if (!path) return;
     if (!writeOutput(*path)) return reportError(verbdata::cannotCreateFile(path->toStdString()));
     reportSaved();
+}
+
+void TrimWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (firstPaintSeen) return;
+    firstPaintSeen = true;
+    QTimer::singleShot(0, this, &TrimWindow::prepareDialogs);
+}
+
+void TrimWindow::prepareDialogs() {
+    dialogs->prepare(this);
 }
 
 void TrimWindow::ksoOfficeButton1Click() {

@@ -45,7 +45,13 @@ public:
     void ksoOfficeButton1Click();
     void ksoOfficeButton2Click();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    // Builds the next save's dialog while the window waits: once it is first painted, and after
+    // each save step.
+    void prepareDialogs();
     void setGauge(int value);
     void reportError(const std::string& message);
     void reportSaved();
@@ -61,6 +67,7 @@ private:
     QPushButton* ksoOfficeButton2;
 
     std::unique_ptr<TrimDialogs> dialogs;
+    bool firstPaintSeen = false;
     QString installedCatalogue;
     // The wanted lines and the output; how many records each wanted line picked.
     std::vector<std::string> Memo1;
