@@ -142,6 +142,7 @@ private:
 
     const char* firstLine(const char* p, const char* end);
     const char* copy(const char* p, const char* end);
+    const char* copyLines(const char* p, const char* end);
     const char* skip(const char* p, const char* end);
     void decide(std::string_view firstLine);
     void endRecord();
@@ -234,7 +235,24 @@ void RecordStream::decide(std::string_view firstLine) {
     mode_ = Mode::Copy;
 }
 
+// The rest of the record, or what of it this piece holds: as it stands where its lines end in CR
+// LF already, as most data files' do; otherwise a line at a time.
 const char* RecordStream::copy(const char* p, const char* end) {
+    std::size_t left = left_;
+    std::size_t passed = 0;
+    const char* last = skipBreaks(p, end, left, passed);
+    const char* stop = last == end ? end : afterBreak(last, end);
+    if (!crLfOnly(p, stop)) return copyLines(p, end);
+    kept_.append(p, stop);
+    if (stop[-1] == '\r') kept_ += '\n'; // its LF, if any, begins the next piece
+    breaks_ += passed;
+    records_.back().lines += passed;
+    left_ = left;
+    if (left_ == 0) endRecord();
+    return stop;
+}
+
+const char* RecordStream::copyLines(const char* p, const char* end) {
     while (p < end) {
         const char* brk = findBreak(p, end);
         kept_.append(p, brk);

@@ -125,12 +125,30 @@ template <typename Way>
     return end;
 }
 
+template <typename Way>
+[[gnu::always_inline]] inline bool crLfOnlyIn(const char* p, const char* end) {
+    std::uint64_t crBefore = 0; // whether the byte before the block is a CR
+    for (; end - p >= kBlock; p += kBlock) {
+        const BlockBits block = Way::bits(p);
+        if (block.lf != ((block.cr << 1) | crBefore)) return false;
+        crBefore = block.cr >> 63;
+    }
+    for (bool afterCr = crBefore != 0; p < end; ++p) {
+        if ((*p == '\n') != afterCr) return false;
+        afterCr = *p == '\r';
+    }
+    return true;
+}
+
 template <typename Way> const char* findWith(const char* p, const char* end) {
     return findIn<Way>(p, end);
 }
 template <typename Way>
 const char* skipWith(const char* p, const char* end, std::size_t& count, std::size_t& passed) {
     return skipIn<Way>(p, end, count, passed);
+}
+template <typename Way> bool crLfOnlyWith(const char* p, const char* end) {
+    return crLfOnlyIn<Way>(p, end);
 }
 
 #if FLEXORIA_X86_AVX2
@@ -143,6 +161,9 @@ const char* skipWith(const char* p, const char* end, std::size_t& count, std::si
                                                     std::size_t& count, std::size_t& passed) {
     return skipIn<Avx2>(p, end, count, passed);
 }
+[[gnu::target("avx2,popcnt")]] bool crLfOnlyAvx2(const char* p, const char* end) {
+    return crLfOnlyIn<Avx2>(p, end);
+}
 #endif
 
 struct Scanners {
@@ -153,13 +174,14 @@ struct Scanners {
 const Scanners& available() {
     static const Scanners scanners = [] {
         Scanners found;
-        found.all[found.size++] = {"plain", &findWith<Plain>, &skipWith<Plain>};
+        found.all[found.size++] = {"plain", &findWith<Plain>, &skipWith<Plain>,
+                                   &crLfOnlyWith<Plain>};
 #if defined(__SSE2__)
-        found.all[found.size++] = {"SSE2", &findWith<Sse2>, &skipWith<Sse2>};
+        found.all[found.size++] = {"SSE2", &findWith<Sse2>, &skipWith<Sse2>, &crLfOnlyWith<Sse2>};
 #endif
 #if FLEXORIA_X86_AVX2
         if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"))
-            found.all[found.size++] = {"AVX2", &findAvx2, &skipAvx2};
+            found.all[found.size++] = {"AVX2", &findAvx2, &skipAvx2, &crLfOnlyAvx2};
 #endif
         return found;
     }();
@@ -183,6 +205,10 @@ const char* findBreak(const char* p, const char* end) {
 
 const char* skipBreaks(const char* p, const char* end, std::size_t& count, std::size_t& passed) {
     return fastest().skipBreaks(p, end, count, passed);
+}
+
+bool crLfOnly(const char* p, const char* end) {
+    return fastest().crLfOnly(p, end);
 }
 
 } // namespace trim

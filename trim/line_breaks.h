@@ -17,13 +17,18 @@ const char* findBreak(const char* p, const char* end);
 // the piece ended at `end`, which is then returned, and `passed` grows by the breaks passed.
 const char* skipBreaks(const char* p, const char* end, std::size_t& count, std::size_t& passed);
 
-// One way of doing the two above. The functions above use the fastest that this processor runs;
+// Whether every line in [p, end) ends in CR LF: each LF comes right after a CR and each CR right
+// before an LF, except a CR as the last byte, whose LF may come in the next piece.
+bool crLfOnly(const char* p, const char* end);
+
+// One way of doing the three above. The functions above use the fastest that this processor runs;
 // the others are there to be compared with it.
 struct BreakScanner {
     const char* name;
     const char* (*findBreak)(const char* p, const char* end);
     const char* (*skipBreaks)(const char* p, const char* end, std::size_t& count,
                               std::size_t& passed);
+    bool (*crLfOnly)(const char* p, const char* end);
 };
 
 // Every way this processor runs, the plainest first.

@@ -90,6 +90,35 @@ TEST(LineBreaks, EveryWaySkipsBreaksAsReadByteByByte) {
         }
 }
 
+// Byte by byte: every LF right after a CR, every CR right before an LF or the last byte.
+bool crLfOnlyByteByByte(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool afterCr = i > 0 && text[i - 1] == '\r';
+        if ((text[i] == '\n') != afterCr) return false;
+    }
+    return true;
+}
+
+TEST(LineBreaks, EveryWayTellsTextWhoseLinesAllEndInCrLf) {
+    std::vector<std::string> all = texts();
+    std::string crLf;
+    for (int i = 0; i < 40; ++i)
+        crLf += std::string(static_cast<std::size_t>(i % 7) * 9, 'v') + "\r\n";
+    for (std::string_view change : {"", "\r", "\n", "\r\r\n", "\n\r"})
+        for (std::size_t at : {0u, 62u, 63u, 64u, 65u, 127u, 128u, 300u})
+            all.push_back(std::string(crLf).insert(std::min(at, crLf.size()), std::string(change)));
+    all.push_back(crLf + "\r"); // its LF in the next piece
+    for (const trim::BreakScanner& way : trim::breakScanners())
+        for (const std::string& text : all)
+            for (std::size_t from : {std::size_t{0}, std::size_t{1}, text.size() / 2}) {
+                const std::string_view part =
+                    std::string_view(text).substr(std::min(from, text.size()));
+                EXPECT_EQ(way.crLfOnly(part.data(), part.data() + part.size()),
+                          crLfOnlyByteByByte(part))
+                    << way.name << ", from " << from << " of " << text.size();
+            }
+}
+
 TEST(LineBreaks, ThePortableWaysAreAlwaysThere) {
     ASSERT_FALSE(trim::breakScanners().empty());
     EXPECT_STREQ(trim::breakScanners().front().name, "plain");
