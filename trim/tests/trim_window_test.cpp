@@ -536,41 +536,45 @@ void TrimWindowTest::standardDialogsSaveAndReport() {
     writeInputs("waschen", withLineEnds(kData, "\r\n"));
     writeFile(path("out.txt"), "old");
 
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-        QCOMPARE(dialog->defaultSuffix(), QString());
-        QCOMPARE(dialog->nameFilters(), QStringList{"All Files (*)"}); // Qt's own default
-        QVERIFY(QFileInfo(dialog->selectedFiles().value(0)).isDir());  // no proposed name
-        dialog->selectFile(path("out.txt"));
-        QMetaObject::invokeMethod(dialog, "accept");
-        seen = true;
-    });
-    // Then the message after the save, once the dialog has gone.
-    bool told = false;
-    std::function<void()> whenSaved = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return QTimer::singleShot(10, whenSaved);
-        QCOMPARE(box->windowTitle(), QStringLiteral("Flexoria Trim"));
-        QCOMPARE(box->icon(), QMessageBox::Information);
-        QCOMPARE(box->text(),
-                 QStringLiteral("Saved 2 records. Every verb in listin.txt was found."));
-        QCOMPARE(box->textFormat(), Qt::PlainText);
-        QCOMPARE(box->detailedText(), QString());
-        box->accept();
-        told = true;
-    };
-    QTimer::singleShot(10, whenSaved);
-    QTest::mouseClick(real.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    QVERIFY(seen);
-    QVERIFY(told);
-    QCOMPARE(readFile(path("out.txt")), withLineEnds(R0 + R3, "\r\n"));
+    // Twice: each save starts as a new dialog does, without the name given the time before.
+    for (const QString& name : {QStringLiteral("out.txt"), QStringLiteral("again.txt")}) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            QCOMPARE(dialog->defaultSuffix(), QString());
+            QCOMPARE(dialog->nameFilters(), QStringList{"All Files (*)"}); // Qt's own default
+            QVERIFY(QFileInfo(dialog->selectedFiles().value(0)).isDir());  // no proposed name
+            dialog->selectFile(path(name));
+            QMetaObject::invokeMethod(dialog, "accept");
+            seen = true;
+        });
+        // Then the message after the save, once the dialog has gone.
+        bool told = false;
+        std::function<void()> whenSaved = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return QTimer::singleShot(10, whenSaved);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Flexoria Trim"));
+            QCOMPARE(box->icon(), QMessageBox::Information);
+            QCOMPARE(box->text(),
+                     QStringLiteral("Saved 2 records. Every verb in listin.txt was found."));
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            QCOMPARE(box->detailedText(), QString());
+            box->accept();
+            told = true;
+        };
+        QTimer::singleShot(10, whenSaved);
+        QTest::mouseClick(real.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(seen);
+        QVERIFY(told);
+        QCOMPARE(readFile(path(name)), withLineEnds(R0 + R3, "\r\n"));
+        QTest::qWait(50); // the window waits for the next click
+    }
 
     QFile::remove(path("listin.txt"));
-    seen = false;
+    bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);

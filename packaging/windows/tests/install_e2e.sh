@@ -133,6 +133,8 @@ click 600 470 # the first click only activates the window, which applies its fon
 verb_label() { convert "$work/$1.png" -crop "300x20+$((X + 609))+$((Y + 37))" +repage -format '%#' info:; }
 machen=$(verb_label windows_practice)
 shows_machen() {
+    # Again on each look: a click that came before the window took input did not activate it.
+    click 600 470
     shot windows_trimmed_drill
     same "$(verb_label windows_trimmed_drill)" "$machen"
 }
