@@ -125,11 +125,13 @@ $run_tests || exit 0
 # The programs' tests under wine, then the installer end to end under Xvfb.
 # Left out: the checks of the command line and of the generator's output that run the programs
 # from bash (the catalogue's bytes are compared by catalogue_windows_generator instead), and the
-# audit of the catalogue, which the Linux stage runs on the same bytes. Not yet passing under wine
-# and left out until they do: the window tests that measure fonts or drive popups, and the user
-# folder's test.
+# audit of the catalogue, which the Linux stage runs on the same bytes. The window tests run on
+# the offscreen platform with the font folder that the build makes (build-windows/fonts, the
+# Linux stand-ins of the Windows faces among them); the one check that asks fontconfig skips
+# itself on Windows.
 linux_only='command_line|flexoria_make_catalogue_command_line|catalogue_generation_is_deterministic|catalogue_audit|catalogue_audit_verdicts'
-not_yet='launch_user_folder_test|window_layout_test|appearance_fonts_test|appearance_help_test|monkey_test'
+# Left out until they pass under wine: none now.
+not_yet=''
 # The wine prefix is made once before the tests, which would otherwise wait for it in turn.
 "$build/wine-run.sh" cmd /c exit >/dev/null 2>&1
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" -E "^($linux_only|$not_yet)\$")
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" -E "^($linux_only${not_yet:+|$not_yet})\$")

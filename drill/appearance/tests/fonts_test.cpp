@@ -131,6 +131,13 @@ std::map<QString, QFont> fixedFonts(TForm1& form) {
     return fonts;
 }
 
+QStringList faceNames(TForm1& form) {
+    QStringList names;
+    for (int i = 0; i < form.ComboBox4->count(); ++i)
+        names << form.ComboBox4->itemText(i);
+    return names;
+}
+
 void selectFace(TForm1& form, const QString& face) {
     form.ComboBox4->setCurrentIndex(form.ComboBox4->findText(face));
 }
@@ -146,7 +153,8 @@ private slots:
     void fontButtonShowsAndHidesTheListsTogether();
     void refillOfTheFaceListAppliesItsFaceAgain();
     void faceListShowsReadableNamesAndTakesNoTyping();
-    void faceListNamesEachInstalledFamilyOnce();
+    void faceListNamesEachFamilyOnceSorted();
+    void faceListNamesTheFamiliesFontconfigLists();
 };
 
 void FontsTest::activationAppliesTheDefaults() {
@@ -299,20 +307,30 @@ void FontsTest::faceListShowsReadableNamesAndTakesNoTyping() {
     QCOMPARE(delegate->sizeHint(option, form.ComboBox4->model()->index(0, 0)).height(), 22);
 }
 
-// The list names the installed families as fontconfig lists them, each once, sorted: Qt names a
-// family that several foundries provide once per foundry ("C059 [urw]"), and adds fontconfig's
-// generic names ("Monospace", "Sans Serif", "Serif"), which are no families of their own.
-void FontsTest::faceListNamesEachInstalledFamilyOnce() {
+// Each family once, sorted: Qt names a family that several foundries provide once per foundry
+// ("C059 [urw]"), and adds fontconfig's generic names ("Monospace", "Sans Serif", "Serif"), which
+// are no families of their own.
+void FontsTest::faceListNamesEachFamilyOnceSorted() {
     testing::StartedWindow started(&kTwoVerbs);
-    QStringList names;
-    for (int i = 0; i < started.form->ComboBox4->count(); ++i)
-        names << started.form->ComboBox4->itemText(i);
+    const QStringList names = faceNames(*started.form);
+    QVERIFY(names.contains(QStringLiteral("DejaVu Sans")));
     QStringList once = names;
     once.removeDuplicates();
     QCOMPARE(names, once);
     QStringList sorted = names;
     sorted.sort(Qt::CaseInsensitive);
     QCOMPARE(names, sorted);
+    for (const char* alias : {"Monospace", "Sans Serif", "Serif"})
+        QVERIFY2(!names.contains(QLatin1String(alias)), alias);
+}
+
+// The list names the installed families as fontconfig lists them.
+void FontsTest::faceListNamesTheFamiliesFontconfigLists() {
+#ifdef Q_OS_WIN
+    QSKIP("fontconfig lists the installed families on Linux; Windows has no fc-list");
+#endif
+    testing::StartedWindow started(&kTwoVerbs);
+    const QStringList names = faceNames(*started.form);
 
     // fontconfig's names of each installed font, its family's name in other styles or languages
     // among them ("DejaVu Sans,DejaVu Sans Condensed").
@@ -332,8 +350,6 @@ void FontsTest::faceListNamesEachInstalledFamilyOnce() {
         if (installed.contains(name) && !QFontDatabase::isPrivateFamily(family))
             QVERIFY2(names.contains(name), qPrintable(name));
     }
-    for (const char* alias : {"Monospace", "Sans Serif", "Serif"})
-        QVERIFY2(!names.contains(QLatin1String(alias)), alias);
 }
 
 QTEST_MAIN(FontsTest)
