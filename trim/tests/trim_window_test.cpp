@@ -148,6 +148,7 @@ private slots:
     }
 
     void layoutAndStartState();
+    void gaugeFillsBlueOnWhite();
     void helpPanelCoversTheWindowAndChangesNothingElse();
     void trimRunShowsProgressAndSavesRecordsWithCrLf_data();
     void trimRunShowsProgressAndSavesRecordsWithCrLf();
@@ -587,6 +588,37 @@ void TrimWindowTest::standardDialogsSaveAndReport() {
     });
     QTest::mouseClick(real.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     QVERIFY(seen);
+}
+
+// The fill in pure blue from the left, the rest white, the percentage readable on both.
+void TrimWindowTest::gaugeFillsBlueOnWhite() {
+    const QColor blue(0, 0, 255), white(255, 255, 255);
+    struct Case {
+        int value;
+        QColor nearLeft, nearRight; // at a quarter and three quarters of the width, above the text
+    };
+    for (const Case& c : {Case{0, white, white}, Case{50, blue, white}, Case{100, blue, blue}}) {
+        gauge()->setValue(c.value);
+        const QImage image = gauge()->grab().toImage();
+        const int y = 3;
+        QCOMPARE(image.pixelColor(image.width() / 4, y), c.nearLeft);
+        QCOMPARE(image.pixelColor(image.width() * 3 / 4, y), c.nearRight);
+        QCOMPARE(gauge()->text(), QString::number(c.value) + '%');
+    }
+    // The text is drawn in black where the bar is empty and in white where it is filled (its
+    // edges smoothed into the colour behind).
+    gauge()->setValue(0);
+    const QImage empty = gauge()->grab().toImage();
+    gauge()->setValue(100);
+    const QImage full = gauge()->grab().toImage();
+    auto hasPixel = [](const QImage& image, auto is) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() / 3; x < image.width() * 2 / 3; ++x)
+                if (is(image.pixelColor(x, y))) return true;
+        return false;
+    };
+    QVERIFY(hasPixel(empty, [](const QColor& c) { return c.lightness() < 80; }));
+    QVERIFY(hasPixel(full, [](const QColor& c) { return c.red() > 200 && c.green() > 200; }));
 }
 
 QTEST_MAIN(TrimWindowTest)

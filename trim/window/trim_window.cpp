@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "common/font_substitutes.h"
 #include "filter.h"
+#include "gauge.h"
 #include "verbdata/file_bytes.h"
 #include "verbdata/messages.h"
 #include "verbdata/save_file.h"
@@ -66,14 +67,16 @@ TrimWindow::TrimWindow(std::unique_ptr<TrimDialogs> dialogs, QWidget* parent)
     Button1 = place(new QPushButton(QStringLiteral("Trim"), this), "Button1", 24, 8, 75, 25);
     Button1->setFont(consolas(12));
 
-    Gauge1 = place(new QProgressBar(this), "Gauge1", 192, 8, 177, 20);
+    Gauge1 = place(new Gauge(this), "Gauge1", 192, 8, 177, 20);
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setFormat(QStringLiteral("%p%"));
     Gauge1->setAlignment(Qt::AlignCenter);
     QPalette gaugeColours = Gauge1->palette();
     gaugeColours.setColor(QPalette::Highlight, Qt::blue);
+    gaugeColours.setColor(QPalette::HighlightedText, Qt::white);
     gaugeColours.setColor(QPalette::Base, Qt::white);
+    gaugeColours.setColor(QPalette::Text, Qt::black);
     Gauge1->setPalette(gaugeColours);
 
     Label1 = place(new QLabel(QStringLiteral("Progress"), this), "Label1", 244, 32, 72, 19);
