@@ -34,7 +34,9 @@ echo "== Fuzzing, ${FUZZ_SECONDS:-30} s per target"
 FUZZ_BUILD_DIR=$fuzz_build "$root/fuzz/run.sh" "${FUZZ_SECONDS:-30}" || failed+=("fuzzing")
 
 echo "== Windows: cross-built, packaged, tested under wine"
+windows_start=$SECONDS
 "$root/scripts/windows.sh" || failed+=("windows")
+echo "== Windows stage: $((SECONDS - windows_start)) s; all stages: $SECONDS s"
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "FAILED: ${failed[*]}"
