@@ -24,7 +24,7 @@ struct BlockBits {
     std::uint64_t lf;
 };
 
-// Portable: eight bytes at a time, compared without vector instructions.
+// Portable: a byte at a time.
 struct Plain {
     static BlockBits bits(const char* bytes) {
         BlockBits found{0, 0};
