@@ -64,6 +64,33 @@ closed() { ! e2e_find flexoria-trim >/dev/null; }
 check "the box closes with Return, and the program with it" eventually closed
 wineserver -w
 
+# From a console (the command prompt) the version goes into that console: its first line there
+# looks as the same text written by `echo` does, and no message box opens. Wine hands the
+# console's handles to a windowed program, which writes through them; Windows hands it none, and
+# the program attaches to its parent's console instead, which this does not reach.
+console_first_line() {
+    convert "$work/$1.png" -crop "${WIDTH}x16+$X+$Y" +repage -format '%#' info:
+}
+in_console() {
+    (cd "$programs" && e2e_start wine wineconsole cmd /k "$1")
+    e2e_window 'C:\\windows\\system32\\cmd\.exe'
+}
+in_console "echo flexoria ${version#Flexoria-}"
+sleep 1
+shot windows_console_echo
+echoed=$(console_first_line windows_console_echo)
+wineserver -k || true
+wineserver -w
+in_console "flexoria.exe --version"
+shows_version() {
+    shot windows_console_version
+    same "$(console_first_line windows_console_version)" "$echoed"
+}
+check "--version started from a console is printed in that console" eventually shows_version
+check "and no message box opens" test -z "$(e2e_find flexoria || true)"
+wineserver -k || true
+wineserver -w
+
 # The drill in the installation's folder, the working folder its Start-menu entry gives it.
 (cd "$programs" && e2e_start wine flexoria.exe)
 e2e_patience=60 e2e_window Flexoria || true
