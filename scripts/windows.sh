@@ -130,8 +130,6 @@ $run_tests || exit 0
 # Linux stand-ins of the Windows faces among them); the one check that asks fontconfig skips
 # itself on Windows.
 linux_only='command_line|flexoria_make_catalogue_command_line|catalogue_generation_is_deterministic|catalogue_audit|catalogue_audit_verdicts'
-# Left out until they pass under wine: none now.
-not_yet=''
 # The wine prefix is made once before the tests, which would otherwise wait for it in turn.
 "$build/wine-run.sh" cmd /c exit >/dev/null 2>&1
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" -E "^($linux_only${not_yet:+|$not_yet})\$")
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" -E "^($linux_only)\$")

@@ -45,8 +45,8 @@ void StandardDialogs::prepare(QWidget* parent) {
 }
 
 std::optional<QString> StandardDialogs::askSavePath(QWidget* parent) {
-    std::unique_ptr<QFileDialog> dialog = std::move(saveDialog);
-    if (!dialog || dialog->parentWidget() != parent) dialog = newSaveDialog(parent);
+    prepare(parent); // unless the window has had the time
+    const std::unique_ptr<QFileDialog> dialog = std::move(saveDialog);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     return dialog->selectedFiles().constFirst();
