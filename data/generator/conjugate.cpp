@@ -238,9 +238,11 @@ Conjugation conjugate(const Verb& verb) {
     c.subjunctive1 = subjunctive1Paradigm(s);
     c.subjunctive2 = eParadigm(subjunctive2Form(verb, preterite));
     c.participle = participleOf(verb, s);
-    // Modals and verbs without the du and ihr persons (es regnet) have no imperative.
-    if (verb.type != VerbType::Modal && verb.persons == Persons::All) {
-        c.imperativeDu = imperativeDuOf(verb, s, present);
+    // Modals, verbs without the du and ihr persons (es regnet) and those whose imperative nobody
+    // says have none.
+    if (verb.type != VerbType::Modal && verb.persons == Persons::All && verb.hasImperative) {
+        c.imperativeDu = verb.imperativeDu.empty() ? imperativeDuOf(verb, s, present)
+                                                   : verb.imperativeDu.front();
         c.imperativeIhr = c.present[Ihr];
         c.imperativeSie = c.present[Sie];
     }
