@@ -10,9 +10,10 @@
 #include "verbdata/format.h"
 #include "verbdata/lines.h"
 
+#include "verbdata/testing/catalogue_main.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,5 @@ TEST(ShippedCatalogue, EveryRecordIsPickedByItsOwnInfinitive) {
 } // namespace
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PATH/TO/Verb12Data.txt\n", argv[0]);
-        return 2;
-    }
-    cataloguePath = argv[1];
-    return RUN_ALL_TESTS();
+    return verbdata::testing::runWithDataFile(argc, argv, cataloguePath);
 }

@@ -8,9 +8,10 @@
 #include "catalogue/lookup.h"
 #include "catalogue/lookup_collation.h"
 
+#include "verbdata/testing/catalogue_main.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,11 +62,5 @@ TEST(ShippedCatalogue, EveryInfinitiveTypedSelectsItsOwnEntry) {
 } // namespace
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PATH/TO/Verb12Data.txt\n", argv[0]);
-        return 2;
-    }
-    cataloguePath = argv[1];
-    return RUN_ALL_TESTS();
+    return verbdata::testing::runWithDataFile(argc, argv, cataloguePath);
 }
