@@ -42,6 +42,8 @@ TEST(ShippedCatalogue, EveryInfinitiveTypedSelectsItsOwnEntry) {
     ASSERT_FALSE(entries.empty());
 
     const drill::LocaleOrder order(QLocale(QLocale::German, QLocale::Germany));
+    // In the order the lookup relies on, a sense in brackets ("vorstellen (etwas)") included.
+    EXPECT_TRUE(drill::inKeyOrder(entries, std::cref(order)));
     std::string wrong;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         std::string typed(drill::lookupKey(entries[i], entries[i].size()));
