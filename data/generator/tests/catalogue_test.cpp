@@ -351,6 +351,8 @@ TEST(Catalogue, BuiltFileHasTheChosenForms) {
                     {"bevorstehen", 0, 5, ""},
                     {"handhaben", 1, 5, "handhabte"},
                     {"handhaben", 3, 9, "gehandhabt"},
+                    {"handhaben", 14, 33, "handhabe"},
+                    {"stylen", 14, 33, "style"},
                     {"managen", 0, 6, "managst"},
                     {"managen", 3, 9, "gemanagt"},
                     {"managen", 14, 33, "manage"},
