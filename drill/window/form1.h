@@ -170,6 +170,7 @@ private:
     void setBoxEntry(int box, std::string_view entry) override;
     void setBoxVisible(int box, bool visible) override;
     void setBoxColour(int box, BoxColour colour) override;
+    void setAcceptedNote(int box, std::string_view shownForm) override;
     void setHeaderLines(std::string_view line1, std::string_view line2) override;
     void setTenseCaption(std::string_view caption) override;
     void setVariantCaption(std::string_view digit) override;
