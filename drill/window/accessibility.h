@@ -3,6 +3,7 @@
 #pragma once
 
 class QLabel;
+class QString;
 class QWidget;
 
 namespace drill {
@@ -13,6 +14,14 @@ class TForm1;
 // tell, a description of what it does. The sheet boxes are named by person, tense and word,
 // e.g. "du, Indikativ Präteritum, word 2", and follow every change of the tense list.
 void setUpAccessibility(TForm1& form);
+
+// Has a screen reader say `text` at once: it becomes, for a moment, the description of the control
+// with the focus, which a screen reader speaks as it changes; the control's own description comes
+// back when the focus leaves it. Nothing is said while the window has no focus in it.
+void announce(TForm1& form, const QString& text);
+
+// The name of the variant button, which tells its digit.
+void nameVariantButton(QWidget* button, const QString& digit);
 
 // Tells assistive technology whether Test Answers marked the sheet box wrong: the box's
 // accessible description says so while its background shows the mismatch colour.
