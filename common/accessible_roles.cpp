@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessible_roles.h"
 
+#include "spoken_notice.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 
@@ -93,6 +95,10 @@ void tellAsWindow(QWidget* window) {
 
 void tellAsGroup(QWidget* panel) {
     setRole(panel, QAccessible::Grouping);
+}
+
+void tellAsNotice(QWidget* notice) {
+    setRole(notice, noticeRole());
 }
 
 void showKey(QAbstractButton* button, const QKeySequence& key, const QString& what) {

@@ -16,6 +16,9 @@ void tellAsWindow(QWidget* window);
 // which screen readers take for another, inactive window and then ignore what lies inside it.
 void tellAsGroup(QWidget* panel);
 
+// A notice that a screen reader speaks, its name, whenever it is shown.
+void tellAsNotice(QWidget* notice);
+
 // Gives a button its key: shown in its tooltip after the caption or `what`, and told to assistive
 // technology as the key of its press action. The key itself is made a shortcut elsewhere, so that
 // twin buttons can share one key and pressing it leaves the focus where it is.

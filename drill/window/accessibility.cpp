@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace drill {
@@ -84,8 +83,6 @@ const ControlText kControlTexts[] = {
 const char* const kMismatchDescription = "Marked wrong: this is not the correct form";
 // Set on a sheet box while Test Answers has it marked.
 const char* const kMarkedProperty = "flexoriaMarked";
-// The description a control gets back once an announcement made on it is over.
-const char* const kRestingProperty = "flexoriaRestingDescription";
 // The window's announcer.
 const char* const kAnnouncerProperty = "flexoriaAnnouncer";
 
@@ -188,45 +185,24 @@ private:
     TForm1& form;
 };
 
-// Gives a control its own description back when the focus leaves it after an announcement.
-class Announcer : public QObject {
+// A notice of no size in the window's corner: shown again with each text, which a screen reader
+// then speaks.
+class Announcer : public QWidget {
 public:
-    explicit Announcer(TForm1& form) : QObject(&form) {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-            if (old && old == speaker) endAnnouncement();
-        });
+    explicit Announcer(TForm1& form) : QWidget(&form) {
+        setObjectName(QStringLiteral("announcement"));
+        setGeometry(0, 0, 0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        flexoria::tellAsNotice(this);
     }
 
-    void announce(QWidget* widget, const QString& text) {
-        if (widget != speaker) {
-            endAnnouncement();
-            speaker = widget;
-            speaker->setProperty(kRestingProperty, widget->accessibleDescription());
-        }
-        // Set even when unchanged: the same result twice is said twice.
-        widget->setAccessibleDescription(text);
+    void announce(const QString& text) {
+        hide();
+        setAccessibleName(text);
+        show();
     }
-
-private:
-    void endAnnouncement() {
-        if (!speaker) return;
-        QWidget* widget = speaker;
-        speaker = nullptr;
-        setDescription(widget, widget->property(kRestingProperty).toString());
-        widget->setProperty(kRestingProperty, QVariant());
-    }
-
-    QPointer<QWidget> speaker;
 };
-
-// The description a control rests with: the one given now, or, while an announcement is spoken
-// on it, once the announcement is over.
-void setRestingDescription(QWidget* widget, const QString& description) {
-    if (widget->property(kRestingProperty).isValid())
-        widget->setProperty(kRestingProperty, description);
-    else
-        setDescription(widget, description);
-}
 
 // What a screen reader is told after each practice action.
 class Announcements : public QObject {
@@ -297,10 +273,9 @@ private:
 } // namespace
 
 void announce(TForm1& form, const QString& text) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != &form) return;
+    if (!form.isActiveWindow()) return;
     if (auto* announcer = qvariant_cast<QObject*>(form.property(kAnnouncerProperty)))
-        static_cast<Announcer*>(announcer)->announce(focus, text);
+        static_cast<Announcer*>(announcer)->announce(text);
 }
 
 void nameVariantButton(QWidget* button, const QString& digit) {
@@ -335,7 +310,7 @@ void setUpAccessibility(TForm1& form) {
 
 void setMismatchMark(QWidget* box, bool marked) {
     box->setProperty(kMarkedProperty, marked);
-    setRestingDescription(box, marked ? QString::fromLatin1(kMismatchDescription) : QString());
+    setDescription(box, marked ? QString::fromLatin1(kMismatchDescription) : QString());
 }
 
 } // namespace drill

@@ -15,9 +15,8 @@ class TForm1;
 // e.g. "du, Indikativ Präteritum, word 2", and follow every change of the tense list.
 void setUpAccessibility(TForm1& form);
 
-// Has a screen reader say `text` at once: it becomes, for a moment, the description of the control
-// with the focus, which a screen reader speaks as it changes; the control's own description comes
-// back when the focus leaves it. Nothing is said while the window has no focus in it.
+// Has a screen reader say `text` at once, wherever the focus is; nothing while the window is not
+// the active one.
 void announce(TForm1& form, const QString& text);
 
 // The name of the variant button, which tells its digit.
