@@ -15,6 +15,13 @@ class TForm1;
 // e.g. "du, Indikativ Präteritum, word 2", and follow every change of the tense list.
 void setUpAccessibility(TForm1& form);
 
+// Has a screen reader say `text` at once, wherever the focus is; nothing while the window is not
+// the active one.
+void announce(TForm1& form, const QString& text);
+
+// The name of the variant button, which tells its digit.
+void nameVariantButton(QWidget* button, const QString& digit);
+
 // Tells assistive technology whether Test Answers marked the sheet box wrong: the box's
 // accessible description says so while its background shows the mismatch colour.
 void setMismatchMark(QWidget* box, bool marked);
