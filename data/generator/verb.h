@@ -6,6 +6,7 @@
 
 #include "verbdata/format.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct PrincipalParts {
     std::string participle;   // the first standard past participle ("gefahren")
     std::string subjunctive2; // ich form of Konjunktiv II where no rule gives it ("stürbe")
     int participleForms = 1;  // number of standard past participles (gesandt / gesendet: 2)
+    // The other standard forms of each part, in the order above ("sendete" beside "sandte").
+    std::array<std::vector<std::string>, 4> others;
 };
 
 struct Verb {
@@ -51,6 +54,7 @@ struct Verb {
     // False for a verb whose imperative nobody says, although it has the du and ihr persons
     // ("hab Hunger"), as for the modals.
     bool hasImperative = true;
+    int line = 0; // where the source list gives the verb, counted from 1
 };
 
 // The type code of the data file: w, s, m, i, d.
