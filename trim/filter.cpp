@@ -2,15 +2,15 @@
 #include "filter.h"
 
 #include "line_breaks.h"
+#include "verbdata/file_reader.h"
 #include "verbdata/format.h"
 #include "verbdata/huge_pages.h"
 #include "verbdata/lines.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
+#include <new>
 #include <unordered_map>
 
 namespace trim {
@@ -354,20 +354,18 @@ std::optional<TrimResult> trimFile(std::span<const std::string_view> wanted,
                                    const std::string& path,
                                    const std::function<void(int)>& progress,
                                    std::size_t bufferSize) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file) return std::nullopt;
-    // Unbuffered: each read goes straight into the stream's buffer.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    std::error_code notARegularFile;
-    const std::uintmax_t size = std::filesystem::file_size(path, notARegularFile);
-    const ReadSome read = [&file](char* into, std::size_t size) -> std::optional<std::size_t> {
-        const std::size_t got = std::fread(into, 1, size, file.get());
-        if (got == 0 && std::ferror(file.get())) return std::nullopt;
-        return got;
-    };
-    return trimStream(wanted, read, bufferSize, progress,
-                      notARegularFile ? 0 : static_cast<std::size_t>(size));
+    verbdata::FileReader file;
+    if (!file.open(path)) return std::nullopt;
+    // Memory that cannot be had ends the run as a file that cannot be read, as it does for the
+    // drill's reader.
+    try {
+        const ReadSome read = [&file](char* into, std::size_t size) {
+            return file.read(into, size);
+        };
+        return trimStream(wanted, read, bufferSize, progress, file.size());
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace trim

@@ -63,8 +63,9 @@ std::optional<TrimResult> trimStream(std::span<const std::string_view> wanted, c
 // The buffer the trim tool reads its data file through.
 constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
 
-// The data file at `path`, read by trimStream. Nothing when it cannot be opened or read (a
-// folder cannot be read).
+// The data file at `path`, read by trimStream through a verbdata::FileReader. Nothing when it
+// cannot be opened or read (only a regular file of at most verbdata::kMaxFileBytes is) or no
+// memory is left for what it picks. Never throws.
 std::optional<TrimResult> trimFile(std::span<const std::string_view> wanted,
                                    const std::string& path,
                                    const std::function<void(int)>& progress,
