@@ -43,7 +43,7 @@ as_root() {
 
 # What the Windows build needs besides what the Linux build does: the MinGW-w64 compilers (posix
 # thread model), NSIS, wine, and for Qt from source dpkg-dev (apt-get source) and xz.
-"$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+"$root/scripts/deps.sh" --test g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis wine wine64 xz-utils dpkg-dev \
     qt6-base-dev-tools googletest
 
