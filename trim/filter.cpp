@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filter.h"
 
-#include "line_breaks.h"
 #include "verbdata/file_reader.h"
 #include "verbdata/format.h"
 #include "verbdata/huge_pages.h"
+#include "verbdata/line_breaks.h"
 #include "verbdata/lines.h"
 
 #include <algorithm>
@@ -200,7 +200,7 @@ void RecordStream::feed(const char* p, const char* end) {
 }
 
 const char* RecordStream::firstLine(const char* p, const char* end) {
-    const char* brk = findBreak(p, end);
+    const char* brk = verbdata::findBreak(p, end);
     if (brk == end) {
         first_.append(p, end);
         return end;
@@ -240,9 +240,9 @@ void RecordStream::decide(std::string_view firstLine) {
 const char* RecordStream::copy(const char* p, const char* end) {
     std::size_t left = left_;
     std::size_t passed = 0;
-    const char* last = skipBreaks(p, end, left, passed);
+    const char* last = verbdata::skipBreaks(p, end, left, passed);
     const char* stop = last == end ? end : afterBreak(last, end);
-    if (!crLfOnly(p, stop)) return copyLines(p, end);
+    if (!verbdata::crLfOnly(p, stop)) return copyLines(p, end);
     kept_.append(p, stop);
     if (stop[-1] == '\r') kept_ += '\n'; // its LF, if any, begins the next piece
     breaks_ += passed;
@@ -254,7 +254,7 @@ const char* RecordStream::copy(const char* p, const char* end) {
 
 const char* RecordStream::copyLines(const char* p, const char* end) {
     while (p < end) {
-        const char* brk = findBreak(p, end);
+        const char* brk = verbdata::findBreak(p, end);
         kept_.append(p, brk);
         if (brk == end) return end;
         kept_.append("\r\n");
@@ -270,7 +270,7 @@ const char* RecordStream::copyLines(const char* p, const char* end) {
 }
 
 const char* RecordStream::skip(const char* p, const char* end) {
-    const char* brk = skipBreaks(p, end, left_, breaks_);
+    const char* brk = verbdata::skipBreaks(p, end, left_, breaks_);
     if (brk == end) return end;
     mode_ = Mode::FirstLine;
     return afterBreak(brk, end);
