@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filter.h"
+#include "rules.h"
 
 #include "verbdata/file_reader.h"
 #include "verbdata/format.h"
@@ -15,109 +16,12 @@
 
 namespace trim {
 
-namespace {
-
-constexpr std::size_t kRecordLines = verbdata::kRecordLines;
-
-// A record's infinitive as the rules compare it.
-struct Infinitive {
-    std::string_view verb;  // trimmed, without one leading "sich "
-    bool reflexive = false; // written with "sich "
-};
-
-Infinitive infinitiveOf(std::string_view firstLine) {
-    std::string_view value = verbdata::lineValue(firstLine);
-    const bool reflexive = value.starts_with("sich ");
-    if (reflexive) value.remove_prefix(5);
-    return {verbdata::trimmed(value), reflexive};
-}
-
-// What a wanted line asks for: a verb, or with "sich " its reflexive record.
-Infinitive wantedOf(std::string_view line) {
-    std::string_view text = verbdata::trimmed(line);
-    if (text.starts_with("sich ")) return {verbdata::trimmed(text.substr(5)), true};
-    return {text, false};
-}
-
-// Whether a record can be picked by a wanted line without and with "sich ", given the record of
-// a known kind before it (for the first record: an empty infinitive).
-struct Pickable {
-    bool bare;
-    bool reflexive;
-};
-
-Pickable pickable(const Infinitive& record, const Infinitive& previous) {
-    return {record.verb != previous.verb,
-            record.reflexive && !(previous.reflexive && previous.verb == record.verb)};
-}
-
-// By wanted verb, the records that a wanted line without and with "sich " picks, in file order.
-template <typename Record> struct Picks {
-    std::unordered_map<std::string_view, std::vector<Record>> bare, reflexive;
-
-    const std::vector<Record>* of(const Infinitive& wanted) const {
-        const auto& byVerb = wanted.reflexive ? reflexive : bare;
-        auto found = byVerb.find(wanted.verb);
-        return found == byVerb.end() ? nullptr : &found->second;
-    }
-};
-
-// The line a scan reads past the end of data of `lines` lines, if it does not end with a
-// complete record: the first line of the record after the last one begun.
-std::optional<std::size_t> overrunOf(std::size_t lines) {
-    const std::size_t next = (lines + kRecordLines - 1) / kRecordLines * kRecordLines;
-    if (lines == 0 || next != lines) return next;
-    return std::nullopt;
-}
-
-} // namespace
+using namespace rules;
 
 int progressValue(std::size_t k, std::size_t n) {
     double percent = static_cast<double>(k) / static_cast<double>(n) * 100.0;
     return static_cast<int>(std::trunc(percent)) + 1;
 }
-
-// ---- The data file held whole ----
-
-TrimResult trimRecords(std::span<const std::string_view> wanted, const verbdata::LineFile& data,
-                       const std::function<void(int)>& progress) {
-    TrimResult result;
-    if (wanted.empty()) return result;
-    // Where each record starts, by the wanted lines that pick it.
-    Picks<std::size_t> picks;
-    Infinitive previous;
-    for (std::size_t start = 0; start < data.size(); start += kRecordLines) {
-        if (!verbdata::recordKindFromCode(data[start])) continue;
-        const Infinitive record = infinitiveOf(data[start]);
-        const Pickable can = pickable(record, previous);
-        if (can.bare) picks.bare[record.verb].push_back(start);
-        if (can.reflexive) picks.reflexive[record.verb].push_back(start);
-        previous = record;
-    }
-    const std::optional<std::size_t> overrun = overrunOf(data.size());
-    for (std::size_t k = 0; k < wanted.size(); ++k) {
-        progress(progressValue(k + 1, wanted.size()));
-        static const std::vector<std::size_t> none;
-        const std::vector<std::size_t>* found = picks.of(wantedOf(wanted[k]));
-        const std::vector<std::size_t>& starts = found ? *found : none;
-        result.picked.push_back(starts.size());
-        bool copyCutShort = false;
-        for (std::size_t start : starts) {
-            const std::size_t end = std::min(start + kRecordLines, data.size());
-            for (std::size_t line = start; line < end; ++line)
-                result.text.append(data[line]).append("\r\n");
-            copyCutShort = end < start + kRecordLines;
-        }
-        if (overrun) {
-            // Copying an incomplete last record fails at the first missing line.
-            result.failedLine = copyCutShort ? data.size() : *overrun;
-            return result;
-        }
-    }
-    return result;
-}
-
-// ---- The data file read as a stream ----
 
 namespace {
 

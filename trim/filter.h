@@ -2,8 +2,6 @@
 // Picking the records of wanted verbs out of a verb data file.
 #pragma once
 
-#include "verbdata/lines.h"
-
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -42,10 +40,6 @@ struct TrimResult {
 // A wanted line that appears twice picks its records twice. The result is the same as one scan
 // of the data per wanted line would give, including where such a scan runs past the end of the
 // data (always during the first wanted line).
-
-// The data file held whole and indexed once, reading only the first line of each record.
-TrimResult trimRecords(std::span<const std::string_view> wanted, const verbdata::LineFile& data,
-                       const std::function<void(int)>& progress);
 
 // Reads up to `size` bytes into `into`: how many it read, 0 at the end of the data, nothing when
 // reading fails.

@@ -2,6 +2,7 @@
 #include "filter.h"
 #include "reference_trim.h"
 #include "verbdata/format.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 
