@@ -123,13 +123,12 @@ ls -l "$build"/Flexoria-*-win64.exe "$build"/Flexoria-*-win64.zip
 
 $run_tests || exit 0
 # The programs' tests under wine, then the installer end to end under Xvfb.
-# Left out: the checks of the command line and of the generator's output that run the programs
-# from bash (the catalogue's bytes are compared by catalogue_windows_generator instead), and the
-# audit of the catalogue, which the Linux stage runs on the same bytes. The window tests run on
+# The tests that need Linux (those that run the programs from bash, and the catalogue's audit)
+# are declared for Linux only where they stand; catalogue_windows_generator compares the
+# catalogue's bytes here instead. The window tests run on
 # the offscreen platform with the font folder that the build makes (build-windows/fonts, the
 # Linux stand-ins of the Windows faces among them); the one check that asks fontconfig skips
 # itself on Windows.
-linux_only='command_line|flexoria_make_catalogue_command_line|catalogue_generation_is_deterministic|catalogue_audit|catalogue_audit_verdicts'
 # The wine prefix is made once before the tests, which would otherwise wait for it in turn.
 "$build/wine-run.sh" cmd /c exit >/dev/null 2>&1
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" -E "^($linux_only)\$")
+(cd "$build" && ctest --output-on-failure -j "$(nproc)")
