@@ -70,7 +70,7 @@ void checkTrimmed(std::string_view line) {
 }
 
 void checkLabel(std::string_view line) {
-    const std::string_view label = line.substr(0, verbdata::kLabelWidth);
+    std::string_view label = verbdata::lineLabel(line);
     std::string_view value = verbdata::lineValue(line);
     if (line.size() <= verbdata::kLabelWidth) {
         FUZZ_CHECK(value.empty());

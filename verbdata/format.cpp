@@ -87,6 +87,10 @@ std::string_view lineValue(std::string_view line) {
     return line.size() > kLabelWidth ? line.substr(kLabelWidth) : std::string_view{};
 }
 
+std::string_view lineLabel(std::string_view line) {
+    return line.substr(0, kLabelWidth);
+}
+
 std::optional<RecordKind> recordKindFromChar(std::string_view recordLine0) {
     if (recordLine0.empty()) return std::nullopt;
     switch (recordLine0.front()) {

@@ -27,6 +27,8 @@ constexpr std::size_t completeRecords(std::size_t lineCount) {
 
 // The line without its 30-character label; empty when the line is not longer than the label.
 std::string_view lineValue(std::string_view line);
+// The first 30 characters of the line (fewer when it is shorter).
+std::string_view lineLabel(std::string_view line);
 
 enum class RecordKind { Refl, Sepa, Nons, Duo };
 

@@ -253,4 +253,75 @@ Conjugation conjugate(const Verb& verb) {
     return c;
 }
 
+std::vector<Verb> withOtherParts(const Verb& verb) {
+    std::vector<Verb> verbs;
+    if (!verb.parts) return verbs;
+    std::string PrincipalParts::*const fields[] = {
+        &PrincipalParts::thirdPerson, &PrincipalParts::preterite, &PrincipalParts::participle,
+        &PrincipalParts::subjunctive2};
+    for (std::size_t i = 0; i < verb.parts->others.size(); ++i)
+        for (const std::string& form : verb.parts->others[i]) {
+            Verb other = verb;
+            (*other.parts).*fields[i] = form;
+            verbs.push_back(std::move(other));
+        }
+    return verbs;
+}
+
+namespace {
+
+// The -e of the du imperative is optional where the catalogue leaves it out: lern / lerne,
+// komm / komme, tu / tue, but not where it is needed (arbeite), in a changed stem (lies) or in
+// wisse, sei, werde; in halte, rate, lade it may go. In -eln and -ern verbs the stem's e may go or
+// stay (sammle / sammele, wandere / wandre), in the ich present too.
+std::string otherElErForm(const Stem& s) {
+    return s.el ? s.stem + "e" : withoutSuffix(s.stem, 2) + "re";
+}
+
+std::string otherImperativeDu(const Verb& verb, const Stem& s, const Conjugation& c) {
+    const std::string& du = c.imperativeDu;
+    if (verb.base == "sein" || verb.base == "werden" || du != plainImperative(s)) return {};
+    if (s.el || s.er) return otherElErForm(s);
+    // Strong verbs in -d and -t with an umlaut in er/sie/es: halt / halte, rat / rate, lad / lade
+    bool umlautOnly = hasUmlaut(c.present[Er]) && !hasUmlaut(s.stem);
+    if (du == s.stem + "e" && endsInDentalStop(s.stem) && umlautOnly) return s.stem;
+    if (du != s.stem || endsWith(du, "e")) return {};
+    return du + "e";
+}
+
+// A strong Konjunktiv II made from the preterite has full and contracted endings in du and ihr
+// (kämest / kämst, kämet / kämt), except after -d, -t and a sibilant (fändest, läsest); sein
+// gives wärst and wärt first, wärest and wäret beside them. A Konjunktiv II that the parts give
+// (stürbe, schwüre) keeps its full endings.
+void otherSubjunctive2(const Verb& verb, const std::string& preterite, Paradigm& forms) {
+    if (verb.base == "sein") {
+        forms[Du] = "wärest";
+        forms[Ihr] = "wäret";
+        return;
+    }
+    const std::string& ich = forms[Ich];
+    if (verb.parts && !verb.parts->subjunctive2.empty()) return;
+    if (endsWith(preterite, "e") || !endsWith(ich, "e") || endsWith(ich, "ee")) return;
+    std::string stem = withoutSuffix(ich, 1);
+    if (endsInDentalStop(stem) || isSibilant(stem) || endsWith(stem, "sch")) return;
+    forms[Du] = stem + "st";
+    forms[Ihr] = stem + "t";
+}
+
+} // namespace
+
+Conjugation otherEndings(const Verb& verb, const Conjugation& c) {
+    Conjugation other = c;
+    const Stem s(verb.core);
+    if (other.present[Ich] == s.firstPerson() && (s.el || s.er))
+        other.present[Ich] = otherElErForm(s);
+    // The strong preterite after a sibilant: du bissest / bisst, lasest / last.
+    const std::string& preterite = c.preterite[Ich];
+    if (!endsWith(preterite, "e") && isSibilant(preterite) && c.preterite[Du] == preterite + "est")
+        other.preterite[Du] = preterite + "t";
+    otherSubjunctive2(verb, preterite, other.subjunctive2);
+    if (std::string du = otherImperativeDu(verb, s, c); !du.empty()) other.imperativeDu = du;
+    return other;
+}
+
 } // namespace verbgen

@@ -2,6 +2,7 @@
 #include "records.h"
 
 #include "conjugate.h"
+#include "source.h"
 #include "verbdata/windows1252.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@ namespace {
 
 using verbdata::RecordKind;
 using Columns = std::array<std::string, 4>;
+
+// The mark of alternatives in a label (verbdata::kAlternativeMark), here in UTF-8.
+constexpr const char* kMark = "\u00A6";
 
 constexpr std::array<const char*, verbdata::kTenseCount> kTenseTags = {
     "present",        "past",           "future",          "perfect",          "pluperfect",
@@ -40,18 +44,28 @@ Verb auxiliaryVerb(const char* infinitive, PrincipalParts parts) {
     return verb;
 }
 
+const Verb& habenVerb() {
+    static const Verb verb = auxiliaryVerb("haben", {"hat", "hatte", "gehabt", "", 1, {}});
+    return verb;
+}
+const Verb& seinVerb() {
+    static const Verb verb = auxiliaryVerb("sein", {"ist", "war", "gewesen", "", 1, {}});
+    return verb;
+}
+const Verb& werdenVerb() {
+    static const Verb verb = auxiliaryVerb("werden", {"wird", "wurde", "geworden", "", 1, {}});
+    return verb;
+}
 const Conjugation& haben() {
-    static const Conjugation c =
-        conjugate(auxiliaryVerb("haben", {"hat", "hatte", "gehabt", "", 1}));
+    static const Conjugation c = conjugate(habenVerb());
     return c;
 }
 const Conjugation& sein() {
-    static const Conjugation c = conjugate(auxiliaryVerb("sein", {"ist", "war", "gewesen", "", 1}));
+    static const Conjugation c = conjugate(seinVerb());
     return c;
 }
 const Conjugation& werden() {
-    static const Conjugation c =
-        conjugate(auxiliaryVerb("werden", {"wird", "wurde", "geworden", "", 1}));
+    static const Conjugation c = conjugate(werdenVerb());
     return c;
 }
 
@@ -64,8 +78,17 @@ struct TenseWords {
     std::string perfectInfinitive;
 };
 
-TenseWords tenseWords(int tense, const Verb& verb, const Conjugation& c) {
-    const Conjugation& perfect = verb.auxiliary == Auxiliary::Sein ? sein() : haben();
+// The conjugations that make up a verb's forms: its own and those of its auxiliaries.
+struct Forms {
+    Conjugation verb;
+    const Conjugation* haben = nullptr;
+    const Conjugation* sein = nullptr;
+    const Conjugation* werden = nullptr;
+};
+
+TenseWords tenseWords(int tense, const Verb& verb, const Forms& forms) {
+    const Conjugation& c = forms.verb;
+    const Conjugation& perfect = verb.auxiliary == Auxiliary::Sein ? *forms.sein : *forms.haben;
     const char* perfectInfinitive = verb.auxiliary == Auxiliary::Sein ? "sein" : "haben";
     switch (tense) {
     case 0:
@@ -73,13 +96,13 @@ TenseWords tenseWords(int tense, const Verb& verb, const Conjugation& c) {
     case 1:
         return {&c.preterite, nullptr, "", ""};
     case 2:
-        return {nullptr, &werden().present, c.infinitive, ""};
+        return {nullptr, &forms.werden->present, c.infinitive, ""};
     case 3:
         return {nullptr, &perfect.present, c.participle, ""};
     case 4:
         return {nullptr, &perfect.preterite, c.participle, ""};
     case 5:
-        return {nullptr, &werden().present, c.participle, perfectInfinitive};
+        return {nullptr, &forms.werden->present, c.participle, perfectInfinitive};
     case 6:
         return {&c.subjunctive1, nullptr, "", ""};
     case 7:
@@ -89,13 +112,13 @@ TenseWords tenseWords(int tense, const Verb& verb, const Conjugation& c) {
     case 9:
         return {nullptr, &perfect.subjunctive2, c.participle, ""};
     case 10:
-        return {nullptr, &werden().subjunctive1, c.infinitive, ""};
+        return {nullptr, &forms.werden->subjunctive1, c.infinitive, ""};
     case 11:
-        return {nullptr, &werden().subjunctive2, c.infinitive, ""};
+        return {nullptr, &forms.werden->subjunctive2, c.infinitive, ""};
     case 12:
-        return {nullptr, &werden().subjunctive1, c.participle, perfectInfinitive};
+        return {nullptr, &forms.werden->subjunctive1, c.participle, perfectInfinitive};
     default:
-        return {nullptr, &werden().subjunctive2, c.participle, perfectInfinitive};
+        return {nullptr, &forms.werden->subjunctive2, c.participle, perfectInfinitive};
     }
 }
 
@@ -187,12 +210,75 @@ std::array<std::string, 2> headerLines(const Verb& verb, int tense) {
 }
 
 // The word (or, in the imperative row, words) of one sheet box in one tense.
-std::string boxWord(const Verb& verb, const Conjugation& c, int tense, int box) {
-    if (box > 32) return imperativeBoxes(verb, c)[static_cast<std::size_t>(box - 33)];
+std::string boxWord(const Verb& verb, const Forms& forms, int tense, int box) {
+    if (box > 32) return imperativeBoxes(verb, forms.verb)[static_cast<std::size_t>(box - 33)];
     auto row = static_cast<std::size_t>((box - 1) % 4 + (box > 16 ? 4 : 0));
     auto column = static_cast<std::size_t>(((box - 1) % 16) / 4);
     if (!hasRow(verb, row)) return "";
-    return rowColumns(verb, tenseWords(tense, verb, c), kRowPerson[row])[column];
+    return rowColumns(verb, tenseWords(tense, verb, forms), kRowPerson[row])[column];
+}
+
+// The verb's forms first, then every way of making them with another standard form: each other
+// principal part, and each of those with the other standard endings, also of the auxiliaries
+// (du wärest gegangen beside du wärst gegangen).
+std::vector<Forms> formsOf(const Verb& verb) {
+    static const Conjugation otherHaben = otherEndings(habenVerb(), haben());
+    static const Conjugation otherSein = otherEndings(seinVerb(), sein());
+    static const Conjugation otherWerden = otherEndings(werdenVerb(), werden());
+    std::vector<Forms> all;
+    Conjugation own = conjugate(verb);
+    all.push_back({own, &haben(), &sein(), &werden()});
+    all.push_back({own, &otherHaben, &otherSein, &otherWerden});
+    all.push_back({otherEndings(verb, own), &haben(), &sein(), &werden()});
+    for (const Verb& other : withOtherParts(verb)) {
+        Conjugation c = conjugate(other);
+        all.push_back({otherEndings(other, c), &haben(), &sein(), &werden()});
+        all.push_back({std::move(c), &haben(), &sein(), &werden()});
+    }
+    return all;
+}
+
+// The other standard forms of one box, in the order first made, without repeats.
+std::vector<std::string> boxAlternatives(const Verb& verb, const std::vector<Forms>& forms,
+                                         int tense, int box) {
+    std::vector<std::string> others;
+    std::string first = boxWord(verb, forms.front(), tense, box);
+    if (first.empty()) return others;
+    for (auto f = forms.begin() + 1; f != forms.end(); ++f) {
+        std::string word = boxWord(verb, *f, tense, box);
+        if (!word.empty() && word != first &&
+            std::find(others.begin(), others.end(), word) == others.end())
+            others.push_back(std::move(word));
+    }
+    return others;
+}
+
+std::size_t characters(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// A form line. Its label is the usual tag, or, where the box has other standard forms, the box
+// number and the forms behind the mark ¦ ("E6 ¦sendetest"), or the forms alone where the
+// number leaves no room for them; they must fit in the label.
+std::string formLine(const Verb& verb, const std::vector<Forms>& forms, int tense, int box) {
+    std::string word = boxWord(verb, forms.front(), tense, box);
+    std::vector<std::string> others = boxAlternatives(verb, forms, tense, box);
+    if (others.empty()) return verbdata::makeLine(formTag(verb.kind, tense, box), word);
+    std::string list;
+    for (const std::string& other : others)
+        list += kMark + other;
+    std::string label = "E" + std::to_string(box) + " " + list;
+    if (characters(label) > verbdata::kLabelWidth) label = list;
+    std::size_t length = characters(label);
+    if (length > verbdata::kLabelWidth)
+        throw SourceError(verb.line, "the other standard forms of " + word + " in the " +
+                                         kTenseTags[static_cast<std::size_t>(tense)] +
+                                         " need a label of " + std::to_string(length) +
+                                         " characters, more than " +
+                                         std::to_string(verbdata::kLabelWidth) + ": " + label);
+    return label + std::string(verbdata::kLabelWidth - length, ' ') + word;
 }
 
 std::size_t utf8Length(unsigned char lead) {
@@ -202,7 +288,7 @@ std::size_t utf8Length(unsigned char lead) {
 } // namespace
 
 std::vector<std::string> recordLines(const Verb& verb) {
-    const Conjugation c = conjugate(verb);
+    const std::vector<Forms> forms = formsOf(verb);
     const std::string kind(verbdata::recordKindCode(verb.kind));
     std::vector<std::string> lines;
     lines.reserve(verbdata::kRecordLines);
@@ -211,8 +297,7 @@ std::vector<std::string> recordLines(const Verb& verb) {
         for (const std::string& line : headerLines(verb, tense))
             lines.push_back(line);
         for (int box : verbdata::tenseBlockOf(verb.kind, tense).boxes)
-            lines.push_back(
-                verbdata::makeLine(formTag(verb.kind, tense, box), boxWord(verb, c, tense, box)));
+            lines.push_back(formLine(verb, forms, tense, box));
     }
     while (lines.size() < static_cast<std::size_t>(verbdata::kRecordLines))
         lines.push_back(verbdata::makeLine(kind + " unused", ""));

@@ -19,6 +19,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The mark of alternatives in the data file, "¦" in UTF-8.
+constexpr const char* kMark = "\u00A6";
+
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
@@ -87,29 +90,48 @@ PrincipalParts readParts(const std::string& field) {
     std::vector<std::vector<std::string>> choices;
     for (const std::string& item : items) {
         choices.push_back(split(item, '/'));
-        for (const std::string& choice : choices.back())
-            if (choice.empty()) throw LineFault("an empty principal part in " + quoted(field));
+        const std::vector<std::string>& forms = choices.back();
+        for (auto form = forms.begin(); form != forms.end(); ++form) {
+            if (form->empty()) throw LineFault("an empty principal part in " + quoted(field));
+            if (form->find(kMark) != std::string::npos)
+                throw LineFault("the principal part " + quoted(*form) + " holds " + kMark +
+                                ", which marks alternatives in the data file");
+            if (std::find(forms.begin(), form, *form) != form)
+                throw LineFault("the principal part " + quoted(*form) + " is given twice in " +
+                                quoted(item));
+        }
     }
-    PrincipalParts parts{choices[0][0], choices[1][0], choices[2][0],
+    PrincipalParts parts{choices[0][0],
+                         choices[1][0],
+                         choices[2][0],
                          items.size() == 4 ? choices[3][0] : std::string(),
-                         static_cast<int>(choices[2].size())};
+                         static_cast<int>(choices[2].size()),
+                         {}};
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        parts.others[i].assign(choices[i].begin() + 1, choices[i].end());
     return parts;
 }
 
 bool sameParts(const PrincipalParts& a, const PrincipalParts& b) {
     return a.thirdPerson == b.thirdPerson && a.preterite == b.preterite &&
            a.participle == b.participle && a.subjunctive2 == b.subjunctive2 &&
-           a.participleForms == b.participleForms;
+           a.participleForms == b.participleForms && a.others == b.others;
 }
 
 // The parts of a prefixed verb from those of its base: versteht, verstand, verstanden.
-PrincipalParts prefixed(PrincipalParts parts, const std::string& prefix) {
-    std::string participle = parts.participle;
+std::string prefixedParticiple(const std::string& prefix, std::string participle) {
     if (participle.starts_with("ge")) participle.erase(0, 2);
+    return prefix + participle;
+}
+
+PrincipalParts prefixed(PrincipalParts parts, const std::string& prefix) {
     parts.thirdPerson = prefix + parts.thirdPerson;
     parts.preterite = prefix + parts.preterite;
-    parts.participle = prefix + participle;
+    parts.participle = prefixedParticiple(prefix, parts.participle);
     if (!parts.subjunctive2.empty()) parts.subjunctive2 = prefix + parts.subjunctive2;
+    for (std::size_t i = 0; i < parts.others.size(); ++i)
+        for (std::string& form : parts.others[i])
+            form = i == 2 ? prefixedParticiple(prefix, form) : prefix + form;
     return parts;
 }
 
@@ -154,6 +176,7 @@ Entry readLine(const std::string& text, int number) {
     fields.resize(7);
     Entry entry;
     entry.line = number;
+    entry.verb.line = number;
     Verb& verb = entry.verb;
     bool reflexive = false;
     readStructure(fields[0], verb, reflexive);

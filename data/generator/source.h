@@ -8,8 +8,8 @@
 // separable particle ("an+rufen"), "~" after an inseparable prefix ("ver~stehen"), and a blank
 // after the first word of a two-word verb ("Rad fahren"). The principal parts (er/sie/es
 // present, preterite, past participle and, where no rule gives it, Konjunktiv II) describe the
-// verb without its particle or first word; "/" separates standard alternatives, of which the
-// first is used. A verb without parts takes those given for the same verb elsewhere in the
+// verb without its particle or first word; "/" separates standard alternatives: the first is
+// shown, the others are accepted as well. A verb without parts takes those given for the same verb elsewhere in the
 // list ("an+rufen" those of "rufen"), or those of its base verb with its inseparable prefix
 // ("ver~stehen" those of "stehen"), or else conjugates as a weak verb. "weak" in the parts
 // column makes a verb weak whatever its base ("auf+hängen", "be~reiten"). The persons column

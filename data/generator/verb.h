@@ -6,8 +6,10 @@
 
 #include "verbdata/format.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace verbgen {
 
@@ -25,6 +27,8 @@ struct PrincipalParts {
     std::string participle;   // the first standard past participle ("gefahren")
     std::string subjunctive2; // ich form of Konjunktiv II where no rule gives it ("stürbe")
     int participleForms = 1;  // number of standard past participles (gesandt / gesendet: 2)
+    // The other standard forms of each part, in the order above ("sendete" beside "sandte").
+    std::array<std::vector<std::string>, 4> others;
 };
 
 struct Verb {
@@ -41,6 +45,7 @@ struct Verb {
     Persons persons = Persons::All;
     std::optional<PrincipalParts> parts; // of the core; none for a weak verb
     VerbType type = VerbType::Weak;
+    int line = 0; // where the source list gives the verb, counted from 1
 };
 
 // The type code of the data file: w, s, m, i, d.

@@ -17,6 +17,7 @@ TEST(LineValue, DeletesTheThirtyCharacterLabel) {
     EXPECT_EQ(lineValue(label), "");
     EXPECT_EQ(lineValue("short"), "");
     EXPECT_EQ(lineValue(label + " sich waschen"), " sich waschen");
+    EXPECT_EQ(lineLabel(label + "value"), label);
     EXPECT_EQ(makeLine("sepa", "anrufen"), "sepa                          anrufen");
     EXPECT_EQ(makeLine(std::string(40, 'y'), "v"), std::string(30, 'y') + "v");
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the verb list: the marks that give a verb its structure, where its principal parts
 // come from, the type and variant count it gets, and the faults the reader refuses.
+#include "records.h"
 #include "source.h"
 
 #include <gtest/gtest.h>
@@ -164,10 +165,19 @@ TEST(Source, FaultsNameTheirLineAndReason) {
         {"an+ | sepa | haben | | to do", 1, "no infinitive in -n"},
         {"haben | nons | to have | haben |", 1, "the auxiliary must be"},
         {"to eat | nons | haben | | essen", 1, "no infinitive in -n"},
+        {"senden | nons | haben | | to send | sendet, sandte/sandte, gesandt", 1,
+         "the principal part \"sandte\" is given twice"},
+        {"senden | nons | haben | | to send | sendet, sandte/send¦ete, gesandt", 1,
+         "holds ¦, which marks alternatives"},
+        // found when the record is written: the other forms must fit in the label
+        {"\nlernen | nons | haben | | to learn\n"
+         "senden | nons | haben | | to send | sendet, sandte/sendetesendetesendetesendete, "
+         "gesandt",
+         3, "need a label of 31 characters, more than 30"},
     };
     for (const Case& c : cases) {
         try {
-            parseSource(c.source);
+            catalogueBytes(parseSource(c.source));
             ADD_FAILURE() << "accepted: " << c.source;
         } catch (const SourceError& error) {
             EXPECT_EQ(error.line(), c.line) << c.source;

@@ -20,6 +20,7 @@ struct FakeView : SheetView {
     std::array<std::string, kSheetBoxes + 1> text;
     std::array<bool, kSheetBoxes + 1> visible{};
     std::array<BoxColour, kSheetBoxes + 1> colour{};
+    std::array<std::string, kSheetBoxes + 1> note;
     std::string header1, header2, tense, variant, reveal, type = "Type";
     bool revealed = false;
     int verb = 0, tenseIndex = 0;
@@ -36,6 +37,7 @@ struct FakeView : SheetView {
     }
     void setBoxVisible(int box, bool v) override { visible[box] = v; }
     void setBoxColour(int box, BoxColour c) override { colour[box] = c; }
+    void setAcceptedNote(int box, std::string_view form) override { note[box] = form; }
     void setHeaderLines(std::string_view l1, std::string_view l2) override {
         header1 = l1;
         header2 = l2;

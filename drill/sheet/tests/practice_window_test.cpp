@@ -15,7 +15,12 @@ namespace {
 
 std::string twoVerbs() {
     RecordSpec lernen, fahren;
-    lernen.forms = {{{0, 5}, "lerne"}, {{0, 6}, "lernst"}, {{0, 7}, "lernen"}, {{0, 8}, "lernt"}};
+    lernen.forms = {{{0, 5}, "lerne"},
+                    {{0, 6}, "lernst"},
+                    {{0, 7}, "lernen"},
+                    {{0, 8}, "lernt"},
+                    {{14, 33}, "lern"}};
+    lernen.labels = {{{14, 33}, "E33 \xA6lerne"}};
     fahren.infinitive = "fahren";
     fahren.typeCode = "s";
     fahren.variantCode = "2";
@@ -67,6 +72,7 @@ private slots:
     void buttonsWorkByMouseAndKeyboard();
     void showRandomRevealsIntoTheRevealBox();
     void typePanelShowsTheTypeWordInItsColours();
+    void anAcceptedOtherFormTellsTheFormShown();
     void secretCheckBoxShowsEveryFormAtEveryChange();
     void revealedFormsTestAsCorrectWhateverTheirBytes();
     void longTextsAreShownFromTheirFirstLetter_data();
@@ -289,6 +295,38 @@ void PracticeWindowTest::longTextsAreShownFromTheirFirstLetter() {
         QVERIFY(shown->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
                 shown->width() / 4);
     }
+}
+
+// The learner's "lerne" is right; the box stays white and its tooltip and accessible description
+// name the catalogue's "lern" until the marks go.
+void PracticeWindowTest::anAcceptedOtherFormTellsTheFormShown() {
+    form->ComboBox2->setCurrentIndex(14);
+    QTest::mouseClick(form->E[33], Qt::LeftButton);
+    QTest::keyClicks(form->E[33], "lerne");
+    QTest::mouseClick(form->E[34], Qt::LeftButton);
+    QTest::keyClicks(form->E[34], "lerne");
+    press(form->btnTestAnswers, false);
+    QCOMPARE(background(form->E[33]), windowColour());
+    QCOMPARE(form->E[33]->toolTip(), QStringLiteral("also right: lern"));
+    QCOMPARE(form->E[33]->accessibleDescription(), QStringLiteral("also right: lern"));
+    QCOMPARE(background(form->E[34]), kMismatchColour);
+    QCOMPARE(form->E[34]->toolTip(), QString());
+
+    press(form->btnShowCorrect, false);
+    QCOMPARE(form->E[34]->text(), QStringLiteral("t14b34"));
+    QTest::mouseClick(form->E[33], Qt::LeftButton);
+    press(form->btnShowCorrect, false);
+    QCOMPARE(form->E[33]->text(), QStringLiteral("lern"));
+    press(form->btnTestAnswers, false);
+    QCOMPARE(form->E[33]->toolTip(), QString());
+    QCOMPARE(form->E[33]->accessibleDescription(), QString());
+
+    press(form->btnShowCorrectRestore, false);
+    press(form->btnTestAnswers, false);
+    QCOMPARE(form->E[33]->toolTip(), QStringLiteral("also right: lern"));
+    press(form->btnTestAnswersRestore, false);
+    QCOMPARE(form->E[33]->toolTip(), QString());
+    QCOMPARE(form->E[33]->accessibleDescription(), QString());
 }
 
 QTEST_MAIN(PracticeWindowTest)
