@@ -8,8 +8,8 @@
 #include "verbdata/file_bytes.h"
 #include "verbdata/messages.h"
 #include "verbdata/save_file.h"
+#include "verbdata/windows1252.h"
 #include "wanted_list.h"
-#include "windows1252.h"
 
 #include <QFile>
 #include <QFrame>
@@ -180,7 +180,7 @@ void TrimWindow::reportError(const std::string& message) {
 void TrimWindow::reportSaved() {
     const SavedMessage message = savedMessage(Memo1, wantedPicks);
     auto text = [](const std::string& ansi) {
-        return QString::fromStdString(utf8FromWindows1252(ansi));
+        return QString::fromStdString(verbdata::utf8FromWindows1252(ansi));
     };
     dialogs->showSaved(this, message.warning, text(message.text), text(message.details));
 }
