@@ -14,7 +14,9 @@ e2e_under_xvfb 1280x1024
 build=$(realpath "$1")
 shots=${2:-}
 installer=$(ls "$build"/Flexoria-*-win64.exe)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder: the installer's Start-menu entries would otherwise reach the Linux desktop's
+# menus and icons in $HOME.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
 wineboot -i >/dev/null 2>&1
 wineserver -w
