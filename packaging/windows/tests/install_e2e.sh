@@ -132,8 +132,8 @@ wineserver -k || true
 check "the trim tool's Start-menu entry works in the user's folder" \
     grep -qx -- --user-folder <(strings -el "$menu/Flexoria Trim.lnk")
 (cd "$programs" && e2e_start wine "$programs/flexoria-trim.exe" --user-folder)
-# The title names the folder; Qt on Windows adds the program's name after " - ".
-e2e_patience=60 e2e_window "Flexoria - Flexoria Trim" || true
+# The title names the folder with its parent, then the program.
+e2e_patience=60 e2e_window 'Documents\\Flexoria - Flexoria Trim' || true
 check "the trim tool's window opens" test -n "$WINDOW"
 check "the trim tool's window has its icon" same_icon "$WINDOW" "$windows/FlexoriaTrim.ico"
 check "the user's folder gets a copy of the installed catalogue" \

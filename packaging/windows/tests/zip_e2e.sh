@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The portable zip, unpacked as a user unpacks it: no file in it carries debug information, and
 # its folder holds the same starter list that Documents\Flexoria gets, so that its trim tool,
-# started there, reads it and goes on to ask where to save.
+# started there, reads it and saves a trimmed catalogue.
 # Usage: zip_e2e.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../../../tests/e2e/lib.sh"
@@ -36,6 +36,10 @@ e2e_patience=60 e2e_window "Flexoria Trim" || true
 check "the zip's trim tool opens" test -n "$WINDOW"
 click 61 20 # Trim
 e2e_patience=30
-# The save dialog has no title of its own; an error box would be "Flexoria Trim" again.
-check "it reads the list and asks where to save" eventually e2e_find ""
+# The save dialog, without a title of its own, takes a name; an error box would take nothing.
+eventually e2e_find "" >/dev/null || true
+shot zip_trim
+xdotool type --delay 30 "trimmed.txt"
+xdotool key Return
+check "it reads the list and saves the listed verbs" eventually test -s "$folder/trimmed.txt"
 e2e_summary "Windows zip"
