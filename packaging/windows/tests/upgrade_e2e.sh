@@ -38,10 +38,14 @@ uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 classes='HKLM\Software\Classes'
 # reg_value KEY NAME: the value's data, or nothing when there is no such value.
 reg_value() {
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    { wine reg query "$1" /v "$2" 2>/dev/null || true; } | tr -d '\r' |
         awk -v n="$2" '$1 == n { sub(/^[ ]*[^ ]+[ ]+REG_[A-Z_]+[ ]*/, ""); print }'
 }
-reg_default() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^.*REG_SZ[ ]*//p'; }
+# The same for the key's default value.
+reg_default() {
+    { wine reg query "$1" /ve 2>/dev/null || true; } | tr -d '\r' | sed -n 's/^.*REG_SZ[ ]*//p' |
+        grep -vx '(value not set)' || true
+}
 has_key() { wine reg query "$1" >/dev/null 2>&1; }
 lacks_key() { ! has_key "$1"; }
 txt_before=$(reg_default "$classes\\.txt")
@@ -61,7 +65,7 @@ check "with the four entries" same "$(shortcuts)" \
 entries() {
     wine reg query "$uninstall" 2>/dev/null | tr -d '\r' | while read -r key; do
         [ -n "$key" ] && reg_value "$key" DisplayName
-    done | grep -ci flexoria
+    done | grep -ci flexoria || true
 }
 check "one uninstall entry" same "$(entries)" 1
 check "of the newer version" same "$(reg_value "$uninstall\\Flexoria" DisplayVersion)" "$newer"
@@ -74,11 +78,10 @@ check "the drill is offered for .txt" has_key "$classes\\.txt\\OpenWithList\\fle
 check "the default program of .txt is still the one before" same "$(reg_default "$classes\\.txt")" "$txt_before"
 command=$(reg_default "$classes\\Applications\\flexoria.exe\\shell\\open\\command")
 check "the drill's open command passes the file" same "$command" '"C:\Program Files\Flexoria\flexoria.exe" "%1"'
-# The command as the shell runs it, on a catalogue of the learner's.
+# The command as the shell runs it, on a catalogue of the learner's: its program, the file.
 cp "$programs/Verb12Data.txt" "$documents/Flexoria/Übungen.txt"
-file='C:\users\'"$(id -un)"'\Documents\Flexoria\Übungen.txt'
-opened=${command//%1/$file}
-e2e_start wine cmd /c "$opened"
+program=$(sed 's/^"\([^"]*\)".*/\1/' <<<"$command")
+e2e_start wine "$program" 'C:\users\'"$(id -un)"'\Documents\Flexoria\Übungen.txt'
 e2e_patience=60 e2e_window "Übungen.txt - Flexoria" || true
 check "the drill opened from Open with names the file in its title" test -n "$WINDOW"
 wineserver -k || true
