@@ -43,8 +43,12 @@ const char* const kHelpLines[] = {
     "5. I move the new 'Verb12Data.txt' file into the Flexoria.exe directory. ",
 };
 
+// Drawn without smoothing: the stand-in's thin strokes, smoothed at these sizes, come out grey
+// and make the buttons' captions look disabled.
 QFont consolas(int pointSize) {
-    return flexoria::windowsFont(QStringLiteral("Consolas"), pointSize);
+    QFont font = flexoria::windowsFont(QStringLiteral("Consolas"), pointSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
 }
 
 template <typename W>

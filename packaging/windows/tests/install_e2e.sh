@@ -141,6 +141,22 @@ check "the user's folder gets a copy of the installed catalogue" \
 check "the user's folder gets a list to edit" grep -qx $'machen\r' "$documents/listin.txt"
 printf 'machen\r\nspielen\r\n' >"$documents/listin.txt"
 shot windows_trim
+# black_share NAME LEFT TOP WIDTH HEIGHT: of the pixels of ink (grey below 200) inside that part
+# of the window, the percentage that is black (grey below 64). A caption drawn in grey looks
+# disabled.
+black_share() {
+    convert "$work/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" -colorspace gray -depth 8 txt:- |
+        awk 'NR > 1 { split($2, v, /[(),]/); if (v[2] < 200) ink++; if (v[2] < 64) black++ }
+             END { print ink ? int(100 * black / ink) : 0 }'
+}
+# Inside the buttons' frames and focus marks: most of each caption's ink is black.
+check "the caption \"Trim\" is drawn black" test "$(black_share windows_trim 30 13 63 15)" -ge 50
+click 447 9 # H (439, 1, 16 x 16)
+sleep 0.5
+shot windows_trim_help
+check "the help's \"Close\" is drawn black" test "$(black_share windows_trim_help 198 173 65 13)" -ge 50
+click 230 179 # Close (193, 170, 75 x 19)
+sleep 0.5
 click 61 20 # Trim (24, 8, 75 x 25)
 # The save dialog is the system's, without a title of its own.
 e2e_patience=30
