@@ -15,6 +15,10 @@ fuzz_build=${FUZZ_BUILD_DIR:-$build-fuzz}
 failed=()
 
 "$root/scripts/deps.sh" --test
+# Nothing of the tests may stay in the home folder: its listing now, compared at the end.
+home_before=$(mktemp)
+trap 'rm -f "$home_before"' EXIT
+"$root/scripts/home_listing.sh" >"$home_before"
 
 # Each stage runs whether or not one before it failed; a stage whose build fails runs no tests.
 echo "== Tests"
@@ -45,6 +49,9 @@ echo "== Windows: cross-built, packaged, tested under wine"
 windows_start=$SECONDS
 "$root/scripts/windows.sh" || failed+=("windows")
 echo "== Windows stage: $((SECONDS - windows_start)) s; all stages: $SECONDS s"
+
+echo "== The home folder as the tests found it"
+"$root/scripts/home_listing.sh" | diff "$home_before" - || failed+=("home folder")
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "FAILED: ${failed[*]}"
