@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -136,6 +137,11 @@ bool LineFile::load(const std::string& path) {
 
 void LineFile::assign(std::string_view bytes) {
     bytes_ = FileBytes(bytes);
+    index();
+}
+
+void LineFile::adopt(FileBytes bytes) {
+    bytes_ = std::move(bytes);
     index();
 }
 
