@@ -14,7 +14,10 @@
 # minutes).
 #
 # Options: --serve serves the site on 127.0.0.1 after the build and prints its address (the port
-# is $FLEXORIA_WEB_PORT, or a free one); --qt-configure-only fetches Qt's source and configures
+# is $FLEXORIA_WEB_PORT, or a free one); --check runs the browser check after the build
+# (packaging/web/tests: headless Chromium driven by puppeteer-core, which is installed from the
+# lock file into the cache folder, and the trim tool's download compared with the desktop tool's
+# file; $WEB_SCREENSHOTS, when set, is where it puts its screenshots); --qt-configure-only fetches Qt's source and configures
 # it, then stops (a check of the path from source).
 # Build folders: $WEB_BUILD_DIR (build-web/), and $BUILD_DIR (build/), where the generator built
 # for this machine writes the catalogue.
@@ -30,11 +33,13 @@ qt_source_version=6.4.2+dfsg-10
 
 configure_only=false
 serve=false
+check=false
 for argument in "$@"; do
     case $argument in
     --serve) serve=true ;;
+    --check) check=true ;;
     --qt-configure-only) configure_only=true ;;
-    *) echo "usage: $0 [--serve] [--qt-configure-only]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--serve] [--check] [--qt-configure-only]" >&2; exit 2 ;;
     esac
 done
 
@@ -43,8 +48,8 @@ as_root() {
 }
 
 # What the web build needs besides what the Linux build does: emscripten, Qt's host tools, node
-# for the server, and for Qt from source dpkg-dev (apt-get source) and xz.
-"$root/scripts/deps.sh" emscripten qt6-base-dev-tools nodejs xz-utils dpkg-dev
+# for the server, Chromium for the check, and for Qt from source dpkg-dev (apt-get source) and xz.
+"$root/scripts/deps.sh" emscripten qt6-base-dev-tools nodejs chromium xz-utils dpkg-dev
 
 key=$(sha256sum "$recipe" | cut -c1-16)
 qt=$cache/qt-6.4.2-wasm-$key
@@ -130,15 +135,32 @@ elif [ ! -f "$qt/flexoria.recipe" ]; then
 fi
 echo "Qt for WebAssembly: $qt"
 
-# The catalogue is written by the generator built for this machine.
+# The catalogue is written by the generator built for this machine; the check compares with the
+# desktop trim tool.
 cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$native" --target catalogue
+cmake --build "$native" --target catalogue $($check && echo flexoria-trim)
 
 "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DFLEXORIA_WERROR=ON -DFLEXORIA_CATALOGUE="$native/data/Verb12Data.txt" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target web_site
 du -sh "$build/site"
+
+if $check; then
+    # puppeteer-core as the lock file pins it, installed once per lock file.
+    tests=$web/tests
+    modules=$cache/node-$(sha256sum "$tests/package-lock.json" | cut -c1-16)
+    if [ ! -d "$modules/node_modules/puppeteer-core" ]; then
+        rm -rf "$modules.partial"
+        mkdir -p "$modules.partial"
+        cp "$tests/package.json" "$tests/package-lock.json" "$modules.partial/"
+        (cd "$modules.partial" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+        rm -rf "$modules"
+        mv "$modules.partial" "$modules"
+    fi
+    bash "$tests/browser_check.sh" "$build/site" "$native/trim/flexoria-trim" \
+        "$native/data/Verb12Data.txt" "$modules/node_modules" ${WEB_SCREENSHOTS:+"$WEB_SCREENSHOTS"}
+fi
 
 $serve || exit 0
 exec node "$web/serve.mjs" "$build/site" "${FLEXORIA_WEB_PORT:-0}"
