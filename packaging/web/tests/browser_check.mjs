@@ -2,14 +2,16 @@
 // Drives the browser build in headless Chromium as a learner would: the drill (the Alpha box, typed
 // forms with an umlaut, Test Answers read from the screenshot's pixels, Show Correct and its
 // Restore) and the trim tool (a typed list, Trim, the name of the download, the downloaded file).
-// Usage: node browser_check.mjs SITE_URL WORK_DIR [SCREENSHOT_DIR]
+// Then the drill on a catalogue of the learner's own, picked in the browser's file picker, whose
+// line count is not a whole number of records: the message box and the drill at once.
+// Usage: node browser_check.mjs SITE_URL CATALOGUE WORK_DIR [SCREENSHOT_DIR]
 // Prints one line per check; the trimmed download lands in WORK_DIR/downloads. Exit status 1 when
 // a check failed.
-import { existsSync, mkdirSync, readdirSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { startBrowser, Probe, sleep } from "./browser_lib.mjs";
 
-const [site, work, shots] = process.argv.slice(2);
+const [site, catalogue, work, shots] = process.argv.slice(2);
 let failed = 0;
 function check(what, ok, detail = "") {
     console.log(`${ok ? "ok  " : "FAIL"} ${what}${ok || !detail ? "" : ": " + detail}`);
@@ -56,6 +58,39 @@ try {
     await drill.click("btnShowCorrectRestore");
     check("Restore brings the learner's entry back",
           await drill.becomes("E8", (text) => text === "fahrt"), await drill.text("E8"));
+
+    // Copy and Paste between boxes, then F5 at the caret.
+    await drill.click("E5");
+    await drill.click("leftCopy");
+    await drill.click("E7");
+    await drill.click("leftPaste");
+    check("Paste puts the copied form into another box",
+          await drill.becomes("E7", (text) => text === "fahre"), await drill.text("E7"));
+    await drill.click("E7"); // the keys go to the focused box, not to the Paste button
+    await drill.press("End");
+    await drill.press("F5");
+    check("F5 types ä at the caret", await drill.becomes("E7", (text) => text === "fahreä"),
+          await drill.text("E7"));
+
+    // A catalogue of the learner's own: one record and one line more.
+    const own = join(work, "Verb12Data.txt");
+    const lines = readFileSync(catalogue, "latin1").split("\r\n").slice(0, 396);
+    writeFileSync(own, lines.join("\r\n") + "\r\n", "latin1");
+    const chosen = await Probe.open(browser, site + "flexoria.html?choose");
+    const [picker] = await Promise.all([chosen.page.waitForFileChooser({ timeout: 10000 }),
+                                        chosen.click("openCatalogue")]);
+    await picker.accept([own]);
+    check("the drill opens the catalogue picked",
+          await chosen.becomes("ComboBox1", (text) => text.trim() === lines[0].slice(30).trim()),
+          await chosen.text("ComboBox1"));
+    check("the line-count message shows while the drill goes on",
+          await chosen.becomes("qt_msgbox_label",
+                               (text, probe) => probe.visible && text.startsWith("The total number of")),
+          JSON.stringify(await chosen.probe("qt_msgbox_label")));
+    if (shots) await chosen.page.screenshot({ path: join(shots, "web-line-count.png") });
+    await chosen.clickRight("qt_msgbox_buttonbox"); // OK, at the right of the button row
+    check("OK closes the message", await chosen.gone("qt_msgbox_label"));
+    await chosen.page.close();
 
     // The trim tool: the list typed, Trim, the download's name.
     const downloads = join(work, "downloads");

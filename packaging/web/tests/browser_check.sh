@@ -40,7 +40,7 @@ address=$(eventually grep -o 'http://127.0.0.1:[0-9]*/' "$work/serve.log") ||
     { cat "$work/serve.log"; exit 1; }
 
 check "the drill and the trim tool work in the browser" \
-    node "$here/browser_check.mjs" "$address" "$work" ${shots:+"$shots"}
+    node "$here/browser_check.mjs" "$address" "$catalogue" "$work" ${shots:+"$shots"}
 check "the download holds the bytes the desktop tool saves" \
     cmp "$work/downloads/kurz.txt" "$work/desktop/out.txt"
 e2e_summary "browser"

@@ -55,6 +55,23 @@ export class Probe {
         await sleep(100);
     }
 
+    // Waits until no widget of that name is visible (or there is none); false after `ms`.
+    async gone(name, ms = 10000) {
+        for (let waited = 0; waited <= ms; waited += 100) {
+            if (!(await this.probe(name)).visible) return true;
+            await sleep(100);
+        }
+        return false;
+    }
+
+    // A click near the right end of the widget, where a row of buttons has its last one.
+    async clickRight(name) {
+        const at = await this.probe(name);
+        if (at.x === undefined) throw new Error(`no widget ${name}`);
+        await this.page.mouse.click(at.x + at.width - 30, at.y + at.height / 2);
+        await sleep(100);
+    }
+
     // Each character as a key press carrying its text, as a keyboard with that key sends it (an
     // umlaut too, which puppeteer would insert as text without a key).
     async type(text) {
