@@ -61,6 +61,7 @@ EM_JS(int, flexoria_page_asks, (const char* word), {
 EM_JS(void, flexoria_announce_shown, (), {
     window.flexoriaProbe = (name) => JSON.parse(
         Module["ccall"]("flexoria_probe", "string", ["string"], [name]));
+    window.flexoriaMemoryBytes = () => HEAPU8.length;
     requestAnimationFrame(() => requestAnimationFrame(() => {
         window.flexoriaShown = performance.now();
     }));
