@@ -242,8 +242,9 @@ std::optional<TrimResult> trimStream(std::span<const std::string_view> wanted, c
                                      std::size_t expectedSize) {
     RecordStream stream(wanted, expectedSize);
     bufferSize = std::max<std::size_t>(bufferSize, 1);
-    // Not filled before use: every byte of it is read into before it is looked at.
-    const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
+    // Not filled before use: every byte of it is read into before it is looked at. (Written out
+    // rather than make_unique_for_overwrite, which emscripten's C++ library lacks.)
+    const std::unique_ptr<char[]> buffer(new char[bufferSize]);
     while (true) {
         const std::optional<std::size_t> got = read(buffer.get(), bufferSize);
         if (!got) return std::nullopt;
