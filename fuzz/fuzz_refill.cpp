@@ -157,7 +157,7 @@ struct Run {
         case fuzzing::ShowAllRestore:
             sheet.btnShowAllRestoreClick();
             for (int k = 1; k <= kSheetBoxes; ++k)
-                FUZZ_CHECK(view.text[k] == state().savedEntries[k]);
+                FUZZ_CHECK(view.boxEntry(k) == state().savedEntries[k]);
             break;
         case fuzzing::ShowCorrect: {
             auto before = view.text;
@@ -169,8 +169,11 @@ struct Run {
         case fuzzing::ShowCorrectRestore: {
             auto before = view.text;
             sheet.btnShowCorrectRestoreClick();
-            if (active != kNoBox) before[active] = state().savedEntries[active];
-            FUZZ_CHECK(view.text == before);
+            if (active != kNoBox) {
+                FUZZ_CHECK(view.boxEntry(active) == state().savedEntries[active]);
+                before[active] = view.text[active];
+            }
+            FUZZ_CHECK(view.text == before); // only the active box changes
             break;
         }
         case fuzzing::ShowRandom:

@@ -3,9 +3,11 @@
 
 #include "conjugate.h"
 #include "source.h"
+#include "verbdata/windows1252.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace verbgen {
@@ -345,24 +347,6 @@ std::string catalogueBytes(std::vector<Verb> verbs) {
     return toWindows1252(text);
 }
 
-namespace {
-
-// The characters that Windows-1252 holds at 0x80 to 0x9F, where Latin-1 has control codes: the
-// euro sign, dashes, typographic quotes and the like, by their byte; 0 for the five unused bytes.
-constexpr char16_t kWindows1252Extras[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// The Windows-1252 byte of CODE, one of those characters; anything else stays as it is.
-unsigned long fromWindows1252Extras(unsigned long code) {
-    for (unsigned long byte = 0; byte < 32; ++byte)
-        if (kWindows1252Extras[byte] != 0 && kWindows1252Extras[byte] == code) return 0x80 + byte;
-    return code;
-}
-
-} // namespace
-
 std::string toWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -378,12 +362,14 @@ std::string toWindows1252(std::string_view utf8) {
                 throw std::runtime_error("malformed UTF-8 at byte " + std::to_string(i));
             code = (code << 6) | (next & 0x3F);
         }
-        if (code >= 0x80 && code < 0xA0) code = 0x100; // C1 controls: not text here
-        if (code > 0xFF) code = fromWindows1252Extras(code);
-        if (code > 0xFF)
+        // C1 controls are not text here.
+        const std::optional<char> byte =
+            code >= 0x80 && code < 0xA0 ? std::nullopt
+                                        : verbdata::windows1252Byte(static_cast<char32_t>(code));
+        if (!byte)
             throw std::runtime_error("a character that Windows-1252 cannot hold at byte " +
                                      std::to_string(i));
-        out += static_cast<char>(code);
+        out += *byte;
         i += length;
     }
     return out;

@@ -14,7 +14,7 @@
 
 namespace drill {
 
-constexpr int kSheetBoxes = 36;
+using verbdata::kSheetBoxes;
 // activeBox names one sheet box (1 to 36), the Alpha box, or none.
 constexpr int kNoBox = 0;
 constexpr int kAlphaBox = 37;

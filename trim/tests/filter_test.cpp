@@ -4,6 +4,7 @@
 #include "verbdata/alternatives.h"
 #include "verbdata/format.h"
 #include "verbdata/lines.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // trimmed file.
 //
 //   shipped_trim_test PATH/TO/Verb12Data.txt
-#include "filter.h"
+#include "whole_file.h"
 
 #include "verbdata/format.h"
 #include "verbdata/lines.h"

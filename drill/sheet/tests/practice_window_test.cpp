@@ -27,7 +27,17 @@ std::string twoVerbs() {
     RecordSpec longForms;
     longForms.infinitive = "durcheinanderbringen";
     longForms.forms = {{{0, 5}, "durcheinandergebracht"}, {{0, 6}, "verselbstst\xe4ndigte"}};
-    return verbdata::testing::dataFile({lernen, fahren, longForms});
+    // Forms that hold every byte from 0x80 up, the five that Windows-1252 leaves undefined among
+    // them.
+    RecordSpec highBytes;
+    highBytes.infinitive = "hoch";
+    for (int box = 5; box <= 8; ++box) {
+        std::string form;
+        for (int byte = 0x80 + 32 * (box - 5); byte < 0xA0 + 32 * (box - 5); ++byte)
+            form += static_cast<char>(byte);
+        highBytes.forms[{0, box}] = form;
+    }
+    return verbdata::testing::dataFile({lernen, fahren, longForms, highBytes});
 }
 
 QColor background(QWidget* box) {
@@ -64,6 +74,7 @@ private slots:
     void typePanelShowsTheTypeWordInItsColours();
     void anAcceptedOtherFormTellsTheFormShown();
     void secretCheckBoxShowsEveryFormAtEveryChange();
+    void revealedFormsTestAsCorrectWhateverTheirBytes();
     void longTextsAreShownFromTheirFirstLetter_data();
     void longTextsAreShownFromTheirFirstLetter();
 
@@ -229,6 +240,16 @@ void PracticeWindowTest::secretCheckBoxShowsEveryFormAtEveryChange() {
     form->SecretCheckBox->setChecked(false);
     form->ComboBox2->setCurrentIndex(3);
     QCOMPARE(form->E[1]->text(), QString());
+}
+
+void PracticeWindowTest::revealedFormsTestAsCorrectWhateverTheirBytes() {
+    form->ComboBox1->setCurrentIndex(3);
+    form->btnShowAllClick();
+    form->btnTestAnswersClick();
+    for (int k = 5; k <= 8; ++k) {
+        QCOMPARE(form->E[k]->text().size(), 32);
+        QCOMPARE(background(form->E[k]), windowColour());
+    }
 }
 
 // A text wider than its box, put there by a reveal, a Restore or a refill, is shown from its
