@@ -262,14 +262,8 @@ void TForm1::wireEvents() {
     connect(btnAlpha, &QPushButton::clicked, this, &TForm1::InitializeComboBoxes);
     connect(AlphaEdit, &EntryBox::entered, this, &TForm1::AlphaEditGetFocus);
     connect(AlphaEdit, &EntryBox::keyDown, this, &TForm1::KeyDown);
-    using Handler = void (TForm1::*)();
-    const Handler enter[kSheetBoxes + 1] = {nullptr,
-#define FLEXORIA_ENTER_POINTER(k) &TForm1::E##k##GetFocus,
-                                            FLEXORIA_SHEET_BOXES(FLEXORIA_ENTER_POINTER)
-#undef FLEXORIA_ENTER_POINTER
-    };
     for (int k = 1; k <= kSheetBoxes; ++k) {
-        connect(E[k], &EntryBox::entered, this, enter[k]);
+        connect(E[k], &EntryBox::entered, this, [this, k] { EGetFocus(k); });
         connect(E[k], &EntryBox::keyDown, this, &TForm1::KeyDown);
     }
     connect(btnTestAnswers, &QPushButton::clicked, this, &TForm1::btnTestAnswersClick);
