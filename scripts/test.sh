@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test headless; then runs them again built with
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and runs each fuzz target for a
-# short time; then builds, packages and tests the Windows version under wine (scripts/windows.sh).
+# short time; then builds, packages and tests the Windows version under wine (scripts/windows.sh);
+# then builds the browser version and drives it in headless Chromium (scripts/web.sh --check).
 # Every stage runs; any failure or sanitizer finding fails the command at the end.
 #
 # Build folders: $BUILD_DIR (default build/), then the same name with -asan and -fuzz appended
@@ -15,6 +16,10 @@ fuzz_build=${FUZZ_BUILD_DIR:-$build-fuzz}
 failed=()
 
 "$root/scripts/deps.sh" --test
+# Nothing of the tests may stay in the home folder: its listing now, compared at the end.
+home_before=$(mktemp)
+trap 'rm -f "$home_before"' EXIT
+"$root/scripts/home_listing.sh" >"$home_before"
 
 # Each stage runs whether or not one before it failed; a stage whose build fails runs no tests.
 echo "== Tests"
@@ -46,8 +51,16 @@ windows_start=$SECONDS
 "$root/scripts/windows.sh" || failed+=("windows")
 echo "== Windows stage: $((SECONDS - windows_start)) s; all stages: $SECONDS s"
 
+echo "== Browser: built with Qt for WebAssembly, driven in headless Chromium"
+web_start=$SECONDS
+"$root/scripts/web.sh" --check || failed+=("browser")
+echo "== Browser stage: $((SECONDS - web_start)) s; all stages: $SECONDS s"
+
+echo "== The home folder as the tests found it"
+"$root/scripts/home_listing.sh" | diff "$home_before" - || failed+=("home folder")
+
 if [ ${#failed[@]} -gt 0 ]; then
     echo "FAILED: ${failed[*]}"
     exit 1
 fi
-echo "All tests passed, with and without the sanitizers; the fuzz targets found nothing."
+echo "All tests passed, with and without the sanitizers, on Windows and in the browser; the fuzz targets found nothing."

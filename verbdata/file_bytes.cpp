@@ -97,6 +97,15 @@ FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
     return *this;
 }
 
+char* FileBytes::prepare(std::size_t size) {
+    release();
+    static char nothing;
+    if (size == 0) return &nothing; // nothing to write, and nothing held
+    if (!reserve(size)) return nullptr;
+    size_ = size;
+    return data_;
+}
+
 FileBytes::~FileBytes() {
     release();
 }

@@ -3,6 +3,9 @@
 
 #include "line_breaks.h"
 
+#include <cstring>
+#include <utility>
+
 #include <algorithm>
 
 namespace verbdata {
@@ -86,6 +89,11 @@ bool LineFile::load(const std::string& path) {
 
 void LineFile::assign(std::string_view bytes) {
     bytes_ = FileBytes(bytes);
+    index();
+}
+
+void LineFile::adopt(FileBytes bytes) {
+    bytes_ = std::move(bytes);
     index();
 }
 

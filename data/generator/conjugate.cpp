@@ -238,9 +238,11 @@ Conjugation conjugate(const Verb& verb) {
     c.subjunctive1 = subjunctive1Paradigm(s);
     c.subjunctive2 = eParadigm(subjunctive2Form(verb, preterite));
     c.participle = participleOf(verb, s);
-    // Modals and verbs without the du and ihr persons (es regnet) have no imperative.
-    if (verb.type != VerbType::Modal && verb.persons == Persons::All) {
-        c.imperativeDu = imperativeDuOf(verb, s, present);
+    // Modals, verbs without the du and ihr persons (es regnet) and those whose imperative nobody
+    // says have none.
+    if (verb.type != VerbType::Modal && verb.persons == Persons::All && verb.hasImperative) {
+        c.imperativeDu = verb.imperativeDu.empty() ? imperativeDuOf(verb, s, present)
+                                                   : verb.imperativeDu.front();
         c.imperativeIhr = c.present[Ihr];
         c.imperativeSie = c.present[Sie];
     }
@@ -273,12 +275,15 @@ namespace {
 // The -e of the du imperative is optional where the catalogue leaves it out: lern / lerne,
 // komm / komme, tu / tue, but not where it is needed (arbeite), in a changed stem (lies) or in
 // wisse, sei, werde; in halte, rate, lade it may go. In -eln and -ern verbs the stem's e may go or
-// stay (sammle / sammele, wandere / wandre), in the ich present too.
+// stay (sammle / sammele, wandere / wandre), in the ich present and the Konjunktiv I too.
 std::string otherElErForm(const Stem& s) {
     return s.el ? s.stem + "e" : withoutSuffix(s.stem, 2) + "re";
 }
 
 std::string otherImperativeDu(const Verb& verb, const Stem& s, const Conjugation& c) {
+    // Forms the list gives where no rule does: the other is the second of them (genese / genes).
+    if (!verb.imperativeDu.empty())
+        return verb.imperativeDu.size() > 1 && !c.imperativeDu.empty() ? verb.imperativeDu[1] : "";
     const std::string& du = c.imperativeDu;
     if (verb.base == "sein" || verb.base == "werden" || du != plainImperative(s)) return {};
     if (s.el || s.er) return otherElErForm(s);
@@ -313,8 +318,13 @@ void otherSubjunctive2(const Verb& verb, const std::string& preterite, Paradigm&
 Conjugation otherEndings(const Verb& verb, const Conjugation& c) {
     Conjugation other = c;
     const Stem s(verb.core);
-    if (other.present[Ich] == s.firstPerson() && (s.el || s.er))
-        other.present[Ich] = otherElErForm(s);
+    if (s.el || s.er) {
+        // ich sammle / sammele in the present; ich and er/sie/es alike in the Konjunktiv I
+        if (other.present[Ich] == s.firstPerson()) other.present[Ich] = otherElErForm(s);
+        for (Person person : {Ich, Er})
+            if (other.subjunctive1[person] == s.firstPerson())
+                other.subjunctive1[person] = otherElErForm(s);
+    }
     // The strong preterite after a sibilant: du bissest / bisst, lasest / last.
     const std::string& preterite = c.preterite[Ich];
     if (!endsWith(preterite, "e") && isSibilant(preterite) && c.preterite[Du] == preterite + "est")

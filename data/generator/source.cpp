@@ -45,6 +45,15 @@ std::string withoutMarks(std::string text, char mark) {
 // Splits the written verb into its first word, particle, prefix and base.
 void readStructure(const std::string& written, Verb& verb, bool& reflexive) {
     std::string rest = written;
+    if (std::size_t open = rest.find(" ("); open != std::string::npos) {
+        verb.sense = rest.substr(open + 1);
+        rest.erase(open);
+        if (verb.sense.size() < 3 || !verb.sense.ends_with(')') ||
+            verb.sense.find_first_of("()", 1) != verb.sense.size() - 1)
+            throw LineFault("the verb " + quoted(written) +
+                            " is not well marked: a sense in brackets ends the verb, as in "
+                            "\"sich vor+stellen (etwas)\"");
+    }
     reflexive = rest.starts_with("sich ");
     if (reflexive) rest.erase(0, 5);
     if (std::size_t blank = rest.rfind(' '); blank != std::string::npos) {
@@ -71,7 +80,7 @@ void readStructure(const std::string& written, Verb& verb, bool& reflexive) {
         throw LineFault("the verb " + quoted(written) +
                         " is not well marked: no infinitive in -n after its marks");
     verb.listed = (reflexive ? "sich " : "") + (verb.word.empty() ? "" : verb.word + " ") +
-                  verb.particle + verb.core;
+                  verb.particle + verb.core + (verb.sense.empty() ? "" : " " + verb.sense);
 }
 
 verbdata::RecordKind kindOf(const Verb& verb, bool reflexive) {
@@ -140,7 +149,8 @@ VerbType typeOf(const Verb& verb) {
     static const std::set<std::string> modal = {"dürfen", "können", "mögen",
                                                 "müssen", "sollen", "wollen"};
     if (irregular.count(verb.base)) return VerbType::Irregular;
-    if (modal.count(verb.base)) return VerbType::Modal;
+    // Only the modal verbs themselves: bedürfen and vermögen conjugate like them but are not.
+    if (modal.count(verb.core)) return VerbType::Modal;
     if (!verb.parts) return VerbType::Weak;
     if (verb.parts->participle.ends_with("n")) return VerbType::Strong;
     if (verb.parts->preterite == weakPreterite(verb.core)) return VerbType::Weak;
@@ -153,6 +163,24 @@ struct Entry {
     bool weak = false; // "weak" in the parts column: weak, whatever its base verb
     std::optional<PrincipalParts> given;
 };
+
+// The imperative column: empty, "-" for none in use, or du forms separated by "/".
+void readImperative(const std::string& field, Verb& verb) {
+    if (field.empty()) return;
+    if (field == "-") {
+        verb.hasImperative = false;
+        return;
+    }
+    verb.imperativeDu = split(field, '/');
+    for (const std::string& form : verb.imperativeDu) {
+        if (form.empty() || form.find(' ') != std::string::npos)
+            throw LineFault("the du imperative must be -, or single words separated by /: " +
+                            quoted(field));
+        if (form.find(kMark) != std::string::npos)
+            throw LineFault("the du imperative " + quoted(form) + " holds " + kMark +
+                            ", which marks alternatives in the data file");
+    }
+}
 
 using PartsByCore = std::map<std::string, PrincipalParts>;
 
@@ -170,10 +198,10 @@ Entry readLine(const std::string& text, int number) {
         throw LineFault("a character that Windows-1252 cannot hold");
     }
     std::vector<std::string> fields = split(text, '|');
-    if (fields.size() < 5 || fields.size() > 7)
-        throw LineFault("5 to 7 columns separated by | expected, found " +
+    if (fields.size() < 5 || fields.size() > 8)
+        throw LineFault("5 to 8 columns separated by | expected, found " +
                         std::to_string(fields.size()));
-    fields.resize(7);
+    fields.resize(8);
     Entry entry;
     entry.line = number;
     entry.verb.line = number;
@@ -202,6 +230,7 @@ Entry readLine(const std::string& text, int number) {
     else if (!fields[5].empty())
         entry.given = readParts(fields[5]);
     verb.persons = readPersons(fields[6]);
+    readImperative(fields[7], verb);
     return entry;
 }
 
@@ -210,6 +239,7 @@ Entry readLine(const std::string& text, int number) {
 std::vector<Verb> parseSource(std::string_view text) {
     std::vector<Entry> entries;
     PartsByCore partsByCore;
+    std::map<std::string, std::vector<std::string>> imperativeByCore;
     std::set<std::string> listed;
     int number = 0;
     for (std::string_view raw : verbdata::splitLines(text)) {
@@ -226,6 +256,13 @@ std::vector<Verb> parseSource(std::string_view text) {
                 if (!fresh && !sameParts(known->second, *entry.given))
                     throw LineFault("other principal parts of " + quoted(entry.verb.core) +
                                     " were given before");
+            }
+            if (!entry.verb.imperativeDu.empty()) {
+                auto [known, fresh] =
+                    imperativeByCore.emplace(entry.verb.core, entry.verb.imperativeDu);
+                if (!fresh && known->second != entry.verb.imperativeDu)
+                    throw LineFault("another du imperative of " + quoted(entry.verb.core) +
+                                    " was given before");
             }
             entries.push_back(std::move(entry));
         } catch (const LineFault& fault) {
@@ -244,6 +281,10 @@ std::vector<Verb> parseSource(std::string_view text) {
             if (auto base = partsByCore.find(verb.base); base != partsByCore.end())
                 verb.parts = prefixed(base->second, verb.prefix);
         verb.type = typeOf(verb);
+        // A du imperative given for the verb holds for every verb of the same core (halten,
+        // an+halten, inne+halten).
+        if (auto given = imperativeByCore.find(verb.core); given != imperativeByCore.end())
+            verb.imperativeDu = given->second;
         verbs.push_back(std::move(verb));
     }
     return verbs;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -36,6 +37,9 @@ public:
     void seedRandom(std::uint32_t value) { sheet.seed(value); }
     // The verb data file that GetData loads: "Verb12Data.txt" in the working folder unless set.
     void setCatalogueFile(const QString& path) { catalogueFile = path; }
+    // The catalogue's bytes, already in memory (in the browser, downloaded or picked by the
+    // learner): GetData takes them over in place of reading the file.
+    void setCatalogue(verbdata::FileBytes bytes) { givenCatalogue = std::move(bytes); }
 
     // Top area
     QLabel* Label14;               // caption "Alpha"
@@ -183,6 +187,7 @@ private:
     std::unique_ptr<Dialogs> dialogs;
     verbdata::LineFile verbLines;
     QString catalogueFile = QString::fromLatin1(kDataFileName);
+    std::optional<verbdata::FileBytes> givenCatalogue;
     Sheet sheet{*this, verbLines};
     bool shown = false;
     // Centres the window with its frame, which is 1020 x 500 pixels, as it is first shown.
