@@ -15,11 +15,15 @@ asan_build=${ASAN_BUILD_DIR:-$build-asan}
 fuzz_build=${FUZZ_BUILD_DIR:-$build-fuzz}
 failed=()
 
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" --test
 
+# Each stage runs whether or not one before it failed; a stage whose build fails runs no tests.
 echo "== Tests"
-"$root/scripts/build.sh" -DFLEXORIA_WERROR=ON
-(cd "$build" && ctest --output-on-failure -j "$(nproc)") || failed+=("tests")
+if "$root/scripts/build.sh" -DFLEXORIA_WERROR=ON -DBUILD_TESTING=ON -DFLEXORIA_BENCHMARKS=ON; then
+    (cd "$build" && ctest --output-on-failure -j "$(nproc)") || failed+=("tests")
+else
+    failed+=("build")
+fi
 
 # The sanitizer build holds what the tests need: no benchmarks. The end-to-end tests are left
 # out of it (tests/CMakeLists.txt), and so are the install and package checks, which run no
@@ -27,9 +31,13 @@ echo "== Tests"
 echo "== Tests under the sanitizers"
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1
-BUILD_DIR=$asan_build "$root/scripts/build.sh" -DFLEXORIA_WERROR=ON -DFLEXORIA_SANITIZE=ON -DFLEXORIA_BENCHMARKS=OFF
-(cd "$asan_build" && ctest --output-on-failure -j "$(nproc)" -E '^(install_layout|deb_package)$') ||
-    failed+=("sanitizer tests")
+if BUILD_DIR=$asan_build "$root/scripts/build.sh" -DFLEXORIA_WERROR=ON -DFLEXORIA_SANITIZE=ON \
+    -DBUILD_TESTING=ON -DFLEXORIA_BENCHMARKS=OFF; then
+    (cd "$asan_build" && ctest --output-on-failure -j "$(nproc)" -E '^(install_layout|deb_package)$') ||
+        failed+=("sanitizer tests")
+else
+    failed+=("sanitizer build")
+fi
 
 echo "== Fuzzing, ${FUZZ_SECONDS:-30} s per target"
 FUZZ_BUILD_DIR=$fuzz_build "$root/fuzz/run.sh" "${FUZZ_SECONDS:-30}" || failed+=("fuzzing")

@@ -116,6 +116,10 @@ public:
     QPushButton* ksoOfficeButton2;  // "Close": hides the help panel
     QCheckBox* SecretCheckBox;      // shows all forms at every refill while ticked
 
+signals:
+    // The sheet was refilled for the selected verb and tense.
+    void refilled();
+
 public slots:
     // Catalogue
     void GetData();
@@ -155,6 +159,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // While the help panel is shown, Tab and Shift+Tab go round the controls on it.
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -174,6 +180,7 @@ private:
     void setBoxEntry(int box, std::string_view entry) override;
     void setBoxVisible(int box, bool visible) override;
     void setBoxColour(int box, BoxColour colour) override;
+    void setAcceptedNote(int box, std::string_view shownForm) override;
     void setHeaderLines(std::string_view line1, std::string_view line2) override;
     void setTenseCaption(std::string_view caption) override;
     void setVariantCaption(std::string_view digit) override;

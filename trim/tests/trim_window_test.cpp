@@ -301,7 +301,7 @@ void TrimWindowTest::emptyWantedListSavesAnEmptyFileAndLeavesTheGauge() {
 
 void TrimWindowTest::failuresReportAndKeepTheirState_data() {
     QTest::addColumn<QByteArray>("wanted"); // "-" for no file
-    QTest::addColumn<QByteArray>("data");   // "-" for no file
+    QTest::addColumn<QByteArray>("data");   // "-" for no file, "fifo" for a named pipe
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("wantedAfter");
     QTest::addColumn<int>("outputAfter");
@@ -313,6 +313,9 @@ void TrimWindowTest::failuresReportAndKeepTheirState_data() {
     QTest::newRow("no data file") << QByteArray("waschen\ngehen") << QByteArray("-")
                                   << "Cannot open file Verb12Data.txt."
                                   << QStringList{"waschen", "gehen"} << 0 << 100;
+    QTest::newRow("data file a named pipe")
+        << QByteArray("lesen") << QByteArray("fifo") << "Cannot open file Verb12Data.txt."
+        << QStringList{"lesen"} << 0 << 100;
     QTest::newRow("a line after two records")
         << QByteArray("lesen\r\nwaschen") << withLineEnds(R2 + R1 + QByteArrayList{""}, "\r\n")
         << "List index out of bounds (1185)" << QStringList{"lesen", "waschen"} << 395 << 51;
@@ -339,7 +342,10 @@ void TrimWindowTest::failuresReportAndKeepTheirState() {
     QFile::remove(path("listin.txt"));
     QFile::remove(path("Verb12Data.txt"));
     if (wanted != "-") writeFile(path("listin.txt"), wanted);
-    if (data != "-") writeFile(path("Verb12Data.txt"), data);
+    if (data == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path("Verb12Data.txt")).constData(), 0600), 0);
+    else if (data != "-")
+        writeFile(path("Verb12Data.txt"), data);
     dialogs->savePath = path("second.txt");
     clickTrim();
 

@@ -8,8 +8,8 @@
 #include "verbdata/file_bytes.h"
 #include "verbdata/messages.h"
 #include "verbdata/save_file.h"
+#include "verbdata/windows1252.h"
 #include "wanted_list.h"
-#include "windows1252.h"
 
 #include <QFile>
 #include <QFrame>
@@ -125,8 +125,9 @@ void TrimWindow::Button1Click() {
     // The data file is read as a stream: only the picked records are held.
     const std::vector<std::string_view> wanted(Memo1.begin(), Memo1.end());
     const auto gauge = [this](int value) { setGauge(value); };
-    std::optional<TrimResult> result = heldCatalogue ? trimRecords(wanted, *heldCatalogue, gauge)
-                                                     : trimFile(wanted, kDataFile, gauge);
+    std::optional<TrimResult> result = heldCatalogue
+                                           ? trimBytes(wanted, heldCatalogue->view(), gauge)
+                                           : trimFile(wanted, kDataFile, gauge);
     if (!result) return reportError(verbdata::cannotOpenFile(kDataFile));
     Memo2 = std::move(result->text);
     wantedPicks = std::move(result->picked);
@@ -149,8 +150,7 @@ void TrimWindow::saveTo(const QString& path) {
 }
 
 void TrimWindow::holdCatalogue(verbdata::FileBytes bytes) {
-    heldCatalogue = std::make_unique<verbdata::LineFile>();
-    heldCatalogue->adopt(std::move(bytes));
+    heldCatalogue = std::move(bytes);
 }
 
 void TrimWindow::paintEvent(QPaintEvent* event) {
@@ -189,7 +189,7 @@ void TrimWindow::reportError(const std::string& message) {
 void TrimWindow::reportSaved() {
     const SavedMessage message = savedMessage(Memo1, wantedPicks);
     auto text = [](const std::string& ansi) {
-        return QString::fromStdString(utf8FromWindows1252(ansi));
+        return QString::fromStdString(verbdata::utf8FromWindows1252(ansi));
     };
     dialogs->showSaved(this, message.warning, text(message.text), text(message.details));
 }

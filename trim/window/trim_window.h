@@ -5,12 +5,13 @@
 
 #include "common/message_box.h"
 #include "dialogs.h"
-#include "verbdata/lines.h"
+#include "verbdata/file_bytes.h"
 
 #include <QWidget>
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ private:
     std::unique_ptr<TrimDialogs> dialogs;
     bool firstPaintSeen = false;
     QString installedCatalogue;
-    std::unique_ptr<verbdata::LineFile> heldCatalogue;
+    std::optional<verbdata::FileBytes> heldCatalogue;
     // The wanted lines and the output; how many records each wanted line picked.
     std::vector<std::string> Memo1;
     std::string Memo2;

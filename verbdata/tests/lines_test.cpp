@@ -92,7 +92,7 @@ TEST(Trimmed, RemovesCodesUpTo32AtBothEnds) {
 }
 
 TEST(LineFile, LoadsAndIndexesAFile) {
-    auto path = std::filesystem::temp_directory_path() / "verbdata_linefile_test.txt";
+    auto path = tempPath("verbdata_linefile_test");
     {
         std::ofstream out(path, std::ios::binary);
         out << "one\r\ntwo\rthree\n";
