@@ -16,6 +16,10 @@ fuzz_build=${FUZZ_BUILD_DIR:-$build-fuzz}
 failed=()
 
 "$root/scripts/deps.sh" --test
+# Nothing of the tests may stay in the home folder: its listing now, compared at the end.
+home_before=$(mktemp)
+trap 'rm -f "$home_before"' EXIT
+"$root/scripts/home_listing.sh" >"$home_before"
 
 # Each stage runs whether or not one before it failed; a stage whose build fails runs no tests.
 echo "== Tests"
@@ -51,6 +55,9 @@ echo "== Browser: built with Qt for WebAssembly, driven in headless Chromium"
 web_start=$SECONDS
 "$root/scripts/web.sh" --check || failed+=("browser")
 echo "== Browser stage: $((SECONDS - web_start)) s; all stages: $SECONDS s"
+
+echo "== The home folder as the tests found it"
+"$root/scripts/home_listing.sh" | diff "$home_before" - || failed+=("home folder")
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "FAILED: ${failed[*]}"

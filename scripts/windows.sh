@@ -129,6 +129,15 @@ $run_tests || exit 0
 # the offscreen platform with the font folder that the build makes (build-windows/fonts, the
 # Linux stand-ins of the Windows faces among them); the one check that asks fontconfig skips
 # itself on Windows.
+# The home folder is listed before and after them: wine's menu builder and the desktop's caches
+# write there, and the tests may leave nothing.
+home_before=$(mktemp)
+trap 'rm -f "$home_before"' EXIT
+"$root/scripts/home_listing.sh" >"$home_before"
 # The wine prefix is made once before the tests, which would otherwise wait for it in turn.
 "$build/wine-run.sh" cmd /c exit >/dev/null 2>&1
-(cd "$build" && ctest --output-on-failure -j "$(nproc)")
+status=0
+(cd "$build" && ctest --output-on-failure -j "$(nproc)") || status=1
+echo "The home folder as the Windows tests found it:"
+"$root/scripts/home_listing.sh" | diff "$home_before" - || { echo "changed (above)"; status=1; }
+exit $status

@@ -46,6 +46,9 @@ SavedMessage savedMessage(std::span<const std::string> wanted,
     SavedMessage message;
     message.warning = listed.empty() || !notFound.empty();
     message.text = saved == 0 ? "The saved file is empty." : "Saved " + records(saved) + ".";
+    if (saved > 0)
+        message.howToDrill = "To drill it, choose \"Drill a Catalogue of Your Own\" in Flexoria's "
+                             "menu, or open the file with Flexoria.";
     if (listed.empty()) {
         message.text += " listin.txt names no verb.";
     } else if (notFound.empty()) {

@@ -3,6 +3,7 @@
 
 #include "line_breaks.h"
 
+#include <cstring>
 #include <utility>
 
 #include <algorithm>

@@ -361,6 +361,11 @@ void TrimWindowTest::failuresReportAndKeepTheirState() {
     QVERIFY(window->isVisible());
 }
 
+// A saved file that holds records is followed by how to drill it; an empty one is not.
+#define DRILL                                                                                      \
+    "\n\nTo drill it, choose \"Drill a Catalogue of Your Own\" in Flexoria's menu, or open the "   \
+    "file with Flexoria."
+
 void TrimWindowTest::savedMessageNamesTheVerbsNotFound_data() {
     QTest::addColumn<QByteArray>("wanted");
     QTest::addColumn<QByteArrayList>("saved");
@@ -370,17 +375,17 @@ void TrimWindowTest::savedMessageNamesTheVerbsNotFound_data() {
         << QByteArray("m\xf6gen\r\n\xfc"
                       "ben\r\n")
         << MOEGEN + UEBEN << false
-        << QString("Saved 2 records. Every verb in listin.txt was found.");
+        << QString("Saved 2 records. Every verb in listin.txt was found." DRILL);
     QTest::newRow("UTF-8 out of order, one not found")
         << QByteArray("\xc3\xbc"
                       "ben\nlesen\nf\xc3\xa4hrt\nm\xc3\xb6gen\n")
         << UEBEN + R2 + MOEGEN << true
-        << QString("Saved 3 records.\n\nNot found in Verb12Data.txt: fährt.");
+        << QString("Saved 3 records.\n\nNot found in Verb12Data.txt: fährt." DRILL);
     QTest::newRow("UTF-8 with a byte-order mark, twins")
         << QByteArray("\xef\xbb\xbfsich setzen\r\nsetzen\r\n\xc3\xbc"
                       "ben")
         << SICH_SETZEN + SETZEN + UEBEN << false
-        << QString("Saved 3 records. Every verb in listin.txt was found.");
+        << QString("Saved 3 records. Every verb in listin.txt was found." DRILL);
     QTest::newRow("nothing found") << QByteArray("f\xc3\xa4hrt\ngehen") << QByteArrayList() << true
                                    << QString("The saved file is empty.\n\n"
                                               "Not found in Verb12Data.txt: fährt, gehen.");
@@ -568,7 +573,7 @@ void TrimWindowTest::standardDialogsSaveAndReport() {
             QCOMPARE(box->windowTitle(), QStringLiteral("Flexoria Trim"));
             QCOMPARE(box->icon(), QMessageBox::Information);
             QCOMPARE(box->text(),
-                     QStringLiteral("Saved 2 records. Every verb in listin.txt was found."));
+                     QStringLiteral("Saved 2 records. Every verb in listin.txt was found." DRILL));
             QCOMPARE(box->textFormat(), Qt::PlainText);
             QCOMPARE(box->detailedText(), QString());
             box->accept();

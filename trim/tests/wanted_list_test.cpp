@@ -120,3 +120,12 @@ TEST(SavedMessage, NamesTheFirstTenVerbsNotFoundAndListsAllInTheDetails) {
     EXPECT_EQ(message.details, "aaa\nbbb\nccc\nddd\neee\nfff\nggg\nhhh\niii\njjj\nkkk\nlll\n");
     EXPECT_TRUE(message.warning);
 }
+
+// The message tells how to drill a file that holds records, and not a file that is empty.
+TEST(SavedMessage, SaysHowToDrillOnlyAFileWithRecords) {
+    const Lines wanted = {"lesen", "gehen"};
+    const std::vector<std::size_t> one = {1, 0}, none = {0, 0};
+    EXPECT_NE(trim::savedMessage(wanted, one).howToDrill.find("Drill a Catalogue of Your Own"),
+              std::string::npos);
+    EXPECT_EQ(trim::savedMessage(wanted, none).howToDrill, "");
+}

@@ -43,8 +43,12 @@ const char* const kHelpLines[] = {
     "5. I move the new 'Verb12Data.txt' file into the Flexoria.exe directory. ",
 };
 
+// Drawn without smoothing: the stand-in's thin strokes, smoothed at these sizes, come out grey
+// and make the buttons' captions look disabled.
 QFont consolas(int pointSize) {
-    return flexoria::windowsFont(QStringLiteral("Consolas"), pointSize);
+    QFont font = flexoria::windowsFont(QStringLiteral("Consolas"), pointSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
 }
 
 template <typename W>
@@ -150,7 +154,7 @@ void TrimWindow::saveTo(const QString& path) {
 }
 
 void TrimWindow::holdCatalogue(verbdata::FileBytes bytes) {
-    heldCatalogue = std::move(bytes);
+    heldCatalogue = std::make_unique<verbdata::FileBytes>(std::move(bytes));
 }
 
 void TrimWindow::paintEvent(QPaintEvent* event) {
@@ -184,14 +188,16 @@ void TrimWindow::reportError(const std::string& message) {
     dialogs->showError(this, QString::fromStdString(verbdata::withFullStop(message)));
 }
 
-// How many records were saved and which listed verbs were not found; a warning when not all
-// were. The verbs are Windows-1252 text.
+// How many records were saved, which listed verbs were not found and how to drill the file; a
+// warning when not all were found. The verbs are Windows-1252 text.
 void TrimWindow::reportSaved() {
     const SavedMessage message = savedMessage(Memo1, wantedPicks);
     auto text = [](const std::string& ansi) {
         return QString::fromStdString(verbdata::utf8FromWindows1252(ansi));
     };
-    dialogs->showSaved(this, message.warning, text(message.text), text(message.details));
+    QString shown = text(message.text);
+    if (!message.howToDrill.empty()) shown += QStringLiteral("\n\n") + text(message.howToDrill);
+    dialogs->showSaved(this, message.warning, shown, text(message.details));
 }
 
 // The output as saved, not copied: it stays in Memo2 while it is written.

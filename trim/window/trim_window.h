@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +74,7 @@ private:
     std::unique_ptr<TrimDialogs> dialogs;
     bool firstPaintSeen = false;
     QString installedCatalogue;
-    std::optional<verbdata::FileBytes> heldCatalogue;
+    std::unique_ptr<verbdata::FileBytes> heldCatalogue;
     // The wanted lines and the output; how many records each wanted line picked.
     std::vector<std::string> Memo1;
     std::string Memo2;
