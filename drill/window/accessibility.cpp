@@ -5,12 +5,14 @@
 #include "text/ansi.h"
 #include "window/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace drill {
 
@@ -204,6 +206,30 @@ public:
     }
 };
 
+// The focus is set while the window is still being shown, before a screen reader hears that the
+// window is active, and so is not told: it is told again once the window is active.
+class FirstFocus : public QObject {
+public:
+    explicit FirstFocus(TForm1& form) : QObject(&form), form(form) { form.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            form.removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* focus = form.focusWidget()) {
+                    QAccessibleEvent focused(focus, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focused);
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    TForm1& form;
+};
+
 // What a screen reader is told after each practice action.
 class Announcements : public QObject {
 public:
@@ -305,6 +331,7 @@ void setUpAccessibility(TForm1& form) {
     new SheetBoxNames(form);
     new HeaderLineCuts(form);
     form.setProperty(kAnnouncerProperty, QVariant::fromValue<QObject*>(new Announcer(form)));
+    new FirstFocus(form);
     new Announcements(form);
 }
 
