@@ -197,6 +197,8 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         flexoria::tellAsNotice(this);
+        setAccessibleName(QStringLiteral("Announcements"));
+        hide(); // until the first announcement
     }
 
     void announce(const QString& text) {
@@ -210,7 +212,9 @@ public:
 // window is active, and so is not told: it is told again once the window is active.
 class FirstFocus : public QObject {
 public:
-    explicit FirstFocus(TForm1& form) : QObject(&form), form(form) { form.installEventFilter(this); }
+    explicit FirstFocus(TForm1& form) : QObject(&form), form(form) {
+        form.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {

@@ -118,7 +118,8 @@ void setUpKeys(TForm1& form) {
     form.AlphaEdit->setToolTip(QStringLiteral("Alpha (%1)").arg(QString::fromLatin1(kAlphaKey)));
     form.ComboBox1->setToolTip(
         QStringLiteral("Verb List (%1)").arg(QString::fromLatin1(kVerbListKey)));
-    form.ComboBox2->setToolTip(QStringLiteral("Tense (%1)").arg(QString::fromLatin1(kTenseListKey)));
+    form.ComboBox2->setToolTip(
+        QStringLiteral("Tense (%1)").arg(QString::fromLatin1(kTenseListKey)));
 }
 
 } // namespace drill
