@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Flexoria: a drill for German verb conjugation.
 #include "common/font_substitutes.h"
+#include "common/window_title.h"
 #include "launch/command_line.h"
 #include "window/form1.h"
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     if (!catalogue.isEmpty()) {
         form.setCatalogueFile(catalogue);
         form.setWindowTitle(
-            QStringLiteral("%1 \u2014 Flexoria").arg(QFileInfo(catalogue).fileName()));
+            flexoria::windowTitle(QFileInfo(catalogue).fileName(), QStringLiteral("Flexoria")));
     }
     form.show();
     return QApplication::exec();

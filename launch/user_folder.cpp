@@ -9,22 +9,7 @@
 
 namespace launch {
 
-const char* const kSampleWantedList = "arbeiten\r\n"
-                                      "fahren\r\n"
-                                      "geben\r\n"
-                                      "gehen\r\n"
-                                      "haben\r\n"
-                                      "kommen\r\n"
-                                      "lernen\r\n"
-                                      "lesen\r\n"
-                                      "machen\r\n"
-                                      "sagen\r\n"
-                                      "schreiben\r\n"
-                                      "sehen\r\n"
-                                      "sein\r\n"
-                                      "spielen\r\n"
-                                      "sprechen\r\n"
-                                      "werden\r\n";
+const char* const kSampleWantedList = FLEXORIA_SAMPLE_WANTED_LIST;
 
 QString documentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -2,6 +2,7 @@
 // Flexoria Trim: builds a smaller verb data file from the verbs listed in "listin.txt".
 #include "common/font_substitutes.h"
 #include "common/message_box.h"
+#include "common/window_title.h"
 #include "launch/command_line.h"
 #include "launch/user_folder.h"
 #include "trim_window.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-// Works in the user's Flexoria folder, made ready first; the window's title names it, and Qt
-// adds the program's name: "Flexoria — Flexoria Trim".
+// Works in the user's Flexoria folder, made ready first; the window's title names it:
+// "Documents\Flexoria - Flexoria Trim".
 void enterUserFolder(QWidget& window) {
     const QString folder = launch::userFolder();
     const QString problem = launch::prepareUserFolder(folder, launch::installedCatalogue());
@@ -22,7 +23,9 @@ void enterUserFolder(QWidget& window) {
                                         problem);
         box.exec();
     }
-    if (QDir::setCurrent(folder)) window.setWindowTitle(QDir(folder).dirName());
+    if (QDir::setCurrent(folder))
+        window.setWindowTitle(flexoria::windowTitle(flexoria::folderInTitle(folder),
+                                                    QStringLiteral("Flexoria Trim")));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "wanted_list.h"
 
 #include "verbdata/lines.h"
-#include "windows1252.h"
+#include "verbdata/windows1252.h"
 
 #include <algorithm>
 #include <numeric>
@@ -26,7 +26,7 @@ std::vector<std::string> wantedLines(std::string_view list) {
     if (std::any_of(list.begin(), list.end(), [](char c) { return c & 0x80; })) {
         std::string_view text = list;
         if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-        utf8 = windows1252FromUtf8(text);
+        utf8 = verbdata::windows1252FromUtf8(text);
     }
     const std::vector<std::string_view> lines = verbdata::splitLines(utf8 ? *utf8 : list);
     return {lines.begin(), lines.end()};
@@ -46,6 +46,9 @@ SavedMessage savedMessage(std::span<const std::string> wanted,
     SavedMessage message;
     message.warning = listed.empty() || !notFound.empty();
     message.text = saved == 0 ? "The saved file is empty." : "Saved " + records(saved) + ".";
+    if (saved > 0)
+        message.howToDrill = "To drill it, choose \"Drill a Catalogue of Your Own\" in Flexoria's "
+                             "menu, or open the file with Flexoria.";
     if (listed.empty()) {
         message.text += " listin.txt names no verb.";
     } else if (notFound.empty()) {

@@ -25,6 +25,9 @@ struct SavedMessage {
     std::string details;
     // Not every listed verb was found, or the list names none.
     bool warning = false;
+    // How to drill the saved file, the programs never starting each other; empty when the saved
+    // file is empty.
+    std::string howToDrill;
 };
 
 // `picked` holds how many records each wanted line picked.

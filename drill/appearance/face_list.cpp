@@ -3,6 +3,8 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
@@ -39,13 +41,32 @@ void FaceList::fill() {
     emit currentIndexChanged(currentIndex());
 }
 
+namespace {
+
+// Whether FONT draws text: a symbol face may map the Latin letters to its own signs and claim
+// the Latin code page for them (URW's Dingbats and Symbol do, and Windows then lists them as
+// Latin faces), but it lacks the typographic marks of Windows-1252 that every text face has.
+bool drawsText(const QFont& font) {
+    static QHash<QString, bool> known;
+    const auto found = known.constFind(font.family());
+    if (found != known.constEnd()) return *found;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const bool text = raw.isValid() && raw.supportsCharacter(U'\u2013') && // – en dash
+                      raw.supportsCharacter(U'\u201C') &&                  // “
+                      raw.supportsCharacter(U'\u201D');                    // ”
+    known.insert(font.family(), text);
+    return text;
+}
+
+} // namespace
+
 QFont FaceNameDelegate::entryFont(const QString& family, const QFont& listFont) {
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
     if (!systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Symbol))
         return listFont;
     QFont font = listFont;
     font.setFamily(family);
-    return font;
+    return drawsText(font) ? font : listFont;
 }
 
 QSize FaceNameDelegate::sizeHint(const QStyleOptionViewItem& option,

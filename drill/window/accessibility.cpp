@@ -344,4 +344,10 @@ void setMismatchMark(QWidget* box, bool marked) {
     setDescription(box, marked ? QString::fromLatin1(kMismatchDescription) : QString());
 }
 
+void setAcceptedMark(QWidget* box, const QString& shownForm) {
+    QString note = shownForm.isEmpty() ? QString() : QStringLiteral("also right: ") + shownForm;
+    if (box->toolTip() != note) box->setToolTip(note);
+    setDescription(box, note);
+}
+
 } // namespace drill

@@ -26,6 +26,11 @@ void nameVariantButton(QWidget* button, const QString& digit);
 // accessible description says so while its background shows the mismatch colour.
 void setMismatchMark(QWidget* box, bool marked);
 
+// A sheet box whose entry Test Answers accepted as another standard form tells which form the
+// catalogue shows, "also right: lern", in its tooltip and accessible description; an empty form
+// takes both away.
+void setAcceptedMark(QWidget* box, const QString& shownForm);
+
 // A text label cut by its parent's right edge (a long header line) gives its whole text as its
 // tooltip and its accessible description; uncut, it has no tooltip and its usual description.
 // The header lines follow every change of their size and of the window's; a new text of the same

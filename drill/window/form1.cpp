@@ -336,6 +336,9 @@ void TForm1::setBoxColour(int box, BoxColour colour) {
     setEditBackground(E[box], colour == BoxColour::Mismatch ? kMismatchColour : windowColour());
     setMismatchMark(E[box], colour == BoxColour::Mismatch);
 }
+void TForm1::setAcceptedNote(int box, std::string_view shownForm) {
+    setAcceptedMark(E[box], fromAnsi(shownForm));
+}
 
 void TForm1::setHeaderLines(std::string_view line1, std::string_view line2) {
     Label9->setText(fromAnsi(line1));

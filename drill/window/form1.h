@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -46,6 +47,9 @@ public:
     void seedRandom(std::uint32_t value) { sheet.seed(value); }
     // The verb data file that GetData loads: "Verb12Data.txt" in the working folder unless set.
     void setCatalogueFile(const QString& path) { catalogueFile = path; }
+    // The catalogue's bytes, already in memory (in the browser, downloaded or picked by the
+    // learner): GetData takes them over in place of reading the file.
+    void setCatalogue(verbdata::FileBytes bytes) { givenCatalogue = std::move(bytes); }
 
     // Top area
     QLabel* Label14;               // caption "Alpha"
@@ -177,6 +181,7 @@ private:
     void setBoxEntry(int box, std::string_view entry) override;
     void setBoxVisible(int box, bool visible) override;
     void setBoxColour(int box, BoxColour colour) override;
+    void setAcceptedNote(int box, std::string_view shownForm) override;
     void setHeaderLines(std::string_view line1, std::string_view line2) override;
     void setTenseCaption(std::string_view caption) override;
     void setVariantCaption(std::string_view digit) override;
@@ -193,6 +198,7 @@ private:
     std::unique_ptr<Dialogs> dialogs;
     verbdata::LineFile verbLines;
     QString catalogueFile = QString::fromLatin1(kDataFileName);
+    std::optional<verbdata::FileBytes> givenCatalogue;
     Sheet sheet{*this, verbLines};
     bool shown = false;
     // Centres the window with its frame, which is 1020 x 500 pixels, as it is first shown.

@@ -95,9 +95,13 @@ check "the drill leaves the home folder alone" same "$(ls -A "$HOME" | grep -v '
 
 # 2. The trim tool from the menu: its folder, made ready, named in its title as the drill names
 # its catalogue.
-start FlexoriaTrim '^Flexoria$'
+start FlexoriaTrim '^Documents/Flexoria - Flexoria Trim$'
 check "the trim tool's title names its folder" same "$(xdotool getwindowname "$window")" \
-    "Flexoria — Flexoria Trim"
+    "Documents/Flexoria - Flexoria Trim"
+# X's legacy title, which older window managers and task bars show, holds the whole title.
+legacy_title() { xprop -notype -id "$1" WM_NAME | sed 's/^WM_NAME = //'; }
+check "and so does its legacy title" same "$(legacy_title "$window")" \
+    '"Documents/Flexoria - Flexoria Trim"'
 check "the trim tool's window icon is its installed icon" same_icon "$window" \
     "$prefix/share/icons/hicolor/128x128/apps/io.github.flexoria.FlexoriaTrim.png"
 check "the trim tool runs in Documents/Flexoria" same "$(folder_of)" "$folder"
@@ -118,11 +122,12 @@ check "every listed verb gave one record" same "$(lines_of "$folder/mine.txt")" 
 stop
 
 # 3. The saved catalogue, opened with the drill from a file manager.
-start Flexoria '^mine.txt — Flexoria$' "$folder/mine.txt"
+start Flexoria '^mine.txt - Flexoria$' "$folder/mine.txt"
 check "the drill opens the saved catalogue without a message box" same "${WIDTH}x${HEIGHT}" \
     "1020x500"
 check "the drill's title names the catalogue" same "$(xdotool getwindowname "$window")" \
-    "mine.txt — Flexoria"
+    "mine.txt - Flexoria"
+check "and so does its legacy title" same "$(legacy_title "$window")" '"mine.txt - Flexoria"'
 own_verb=$(first_verb drill_own)
 check "the drill shows the saved catalogue's first verb, not the installed one's" \
     differ "$own_verb" "$default_verb"
@@ -134,7 +139,7 @@ action=$(sed -n '/^\[Desktop Action choose-catalogue\]/,/^\[/s/^Exec=//p' \
     "$applications/io.github.flexoria.Flexoria.desktop")
 (cd "$prefix/share/flexoria" && exec $action >/dev/null 2>&1 &)
 check "the menu's action asks for a catalogue" answer '^Drill a Catalogue$' drill_choose mine.txt
-window=$(e2e_patience=20 eventually e2e_find 'mine.txt — Flexoria' ||
+window=$(e2e_patience=20 eventually e2e_find 'mine.txt - Flexoria' ||
     true)
 check "a bare name opens the saved catalogue from Documents/Flexoria" test -n "$window"
 if [ -n "$window" ]; then
@@ -155,7 +160,7 @@ stop
 # A trimmed catalogue saved as the folder's Verb12Data.txt takes the link's place; the installed
 # catalogue, which the link pointed to, stays as it was.
 cp "$installed" "$work/installed.before"
-start FlexoriaTrim '^Flexoria$'
+start FlexoriaTrim '^Documents/Flexoria - Flexoria Trim$'
 xdotool mousemove --window "$window" 61 20 click 1
 check "the trim tool asks where to save" answer 'Save As' trim_over_link Verb12Data.txt
 check "the saved catalogue takes the link's place" eventually test ! -L "$folder/Verb12Data.txt"
@@ -176,7 +181,7 @@ check "the installed catalogue stays as it was" cmp "$installed" "$work/installe
 # The user's own choice stays: a catalogue put in place of the link is not replaced.
 cp "$folder/mine.txt" "$folder/own.txt"
 mv "$folder/own.txt" "$folder/Verb12Data.txt"
-start FlexoriaTrim '^Flexoria$'
+start FlexoriaTrim '^Documents/Flexoria - Flexoria Trim$'
 check "the user's own Verb12Data.txt stays" cmp "$folder/Verb12Data.txt" "$folder/mine.txt"
 stop
 
@@ -186,7 +191,7 @@ stop
 rm "$folder/Verb12Data.txt"
 ln -s "$installed" "$folder/Verb12Data.txt"
 printf '\xc3\xbcben\nm\xc3\xb6gen\nfahren\nlernen\n' >"$folder/listin.txt"
-start FlexoriaTrim '^Flexoria$'
+start FlexoriaTrim '^Documents/Flexoria - Flexoria Trim$'
 xdotool mousemove --window "$window" 61 20 click 1
 check "the trim tool asks where to save the list's verbs" answer 'Save As' trim_utf8 Verb12Data.txt
 check "the saved catalogue takes the link's place" eventually test ! -L "$folder/Verb12Data.txt"
@@ -197,12 +202,12 @@ stop
 # What the drill's header shows for "fahren": a catalogue of that record alone, its window made
 # active by a click into the Alpha box as below, which applies the window's fonts.
 sed -n "$((2 * 395 + 1)),$((3 * 395))p" "$folder/Verb12Data.txt" >"$work/fahren.txt"
-start Flexoria '^fahren.txt — Flexoria$' "$work/fahren.txt"
+start Flexoria '^fahren.txt - Flexoria$' "$work/fahren.txt"
 xdotool mousemove --window "$window" 70 61 click 1
 sleep 0.5
 fahren=$(first_verb drill_fahren)
 stop
-start Flexoria '^Verb12Data.txt — Flexoria$' "$folder/Verb12Data.txt"
+start Flexoria '^Verb12Data.txt - Flexoria$' "$folder/Verb12Data.txt"
 check "the drill opens the list's first verb, not fahren" differ "$(first_verb drill_utf8)" \
     "$fahren"
 # The Alpha box at 20, 48, 100 x 27: "fah" and Return.

@@ -40,6 +40,6 @@ refused() {
     kill "$pid"
 }
 
-refused /dev/zero "zero — Flexoria"
-refused pipe "pipe — Flexoria"
+refused /dev/zero "zero - Flexoria"
+refused pipe "pipe - Flexoria"
 e2e_summary "special catalogue"

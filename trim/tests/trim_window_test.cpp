@@ -163,6 +163,8 @@ private slots:
     void savingOverALinkReplacesTheLinkOnly_data();
     void savingOverALinkReplacesTheLinkOnly();
     void standardDialogsSaveAndReport();
+    void heldCatalogueTrimsAsTheFile_data();
+    void heldCatalogueTrimsAsTheFile();
 };
 
 QList<int> TrimWindowTest::paintedUntilSave() {
@@ -299,7 +301,7 @@ void TrimWindowTest::emptyWantedListSavesAnEmptyFileAndLeavesTheGauge() {
 
 void TrimWindowTest::failuresReportAndKeepTheirState_data() {
     QTest::addColumn<QByteArray>("wanted"); // "-" for no file
-    QTest::addColumn<QByteArray>("data");   // "-" for no file
+    QTest::addColumn<QByteArray>("data");   // "-" for no file, "fifo" for a named pipe
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("wantedAfter");
     QTest::addColumn<int>("outputAfter");
@@ -311,6 +313,9 @@ void TrimWindowTest::failuresReportAndKeepTheirState_data() {
     QTest::newRow("no data file") << QByteArray("waschen\ngehen") << QByteArray("-")
                                   << "Cannot open file Verb12Data.txt."
                                   << QStringList{"waschen", "gehen"} << 0 << 100;
+    QTest::newRow("data file a named pipe")
+        << QByteArray("lesen") << QByteArray("fifo") << "Cannot open file Verb12Data.txt."
+        << QStringList{"lesen"} << 0 << 100;
     QTest::newRow("a line after two records")
         << QByteArray("lesen\r\nwaschen") << withLineEnds(R2 + R1 + QByteArrayList{""}, "\r\n")
         << "List index out of bounds (1185)" << QStringList{"lesen", "waschen"} << 395 << 51;
@@ -337,7 +342,10 @@ void TrimWindowTest::failuresReportAndKeepTheirState() {
     QFile::remove(path("listin.txt"));
     QFile::remove(path("Verb12Data.txt"));
     if (wanted != "-") writeFile(path("listin.txt"), wanted);
-    if (data != "-") writeFile(path("Verb12Data.txt"), data);
+    if (data == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path("Verb12Data.txt")).constData(), 0600), 0);
+    else if (data != "-")
+        writeFile(path("Verb12Data.txt"), data);
     dialogs->savePath = path("second.txt");
     clickTrim();
 
@@ -353,6 +361,11 @@ void TrimWindowTest::failuresReportAndKeepTheirState() {
     QVERIFY(window->isVisible());
 }
 
+// A saved file that holds records is followed by how to drill it; an empty one is not.
+#define DRILL                                                                                      \
+    "\n\nTo drill it, choose \"Drill a Catalogue of Your Own\" in Flexoria's menu, or open the "   \
+    "file with Flexoria."
+
 void TrimWindowTest::savedMessageNamesTheVerbsNotFound_data() {
     QTest::addColumn<QByteArray>("wanted");
     QTest::addColumn<QByteArrayList>("saved");
@@ -362,17 +375,17 @@ void TrimWindowTest::savedMessageNamesTheVerbsNotFound_data() {
         << QByteArray("m\xf6gen\r\n\xfc"
                       "ben\r\n")
         << MOEGEN + UEBEN << false
-        << QString("Saved 2 records. Every verb in listin.txt was found.");
+        << QString("Saved 2 records. Every verb in listin.txt was found." DRILL);
     QTest::newRow("UTF-8 out of order, one not found")
         << QByteArray("\xc3\xbc"
                       "ben\nlesen\nf\xc3\xa4hrt\nm\xc3\xb6gen\n")
         << UEBEN + R2 + MOEGEN << true
-        << QString("Saved 3 records.\n\nNot found in Verb12Data.txt: fährt.");
+        << QString("Saved 3 records.\n\nNot found in Verb12Data.txt: fährt." DRILL);
     QTest::newRow("UTF-8 with a byte-order mark, twins")
         << QByteArray("\xef\xbb\xbfsich setzen\r\nsetzen\r\n\xc3\xbc"
                       "ben")
         << SICH_SETZEN + SETZEN + UEBEN << false
-        << QString("Saved 3 records. Every verb in listin.txt was found.");
+        << QString("Saved 3 records. Every verb in listin.txt was found." DRILL);
     QTest::newRow("nothing found") << QByteArray("f\xc3\xa4hrt\ngehen") << QByteArrayList() << true
                                    << QString("The saved file is empty.\n\n"
                                               "Not found in Verb12Data.txt: fährt, gehen.");
@@ -560,7 +573,7 @@ void TrimWindowTest::standardDialogsSaveAndReport() {
             QCOMPARE(box->windowTitle(), QStringLiteral("Flexoria Trim"));
             QCOMPARE(box->icon(), QMessageBox::Information);
             QCOMPARE(box->text(),
-                     QStringLiteral("Saved 2 records. Every verb in listin.txt was found."));
+                     QStringLiteral("Saved 2 records. Every verb in listin.txt was found." DRILL));
             QCOMPARE(box->textFormat(), Qt::PlainText);
             QCOMPARE(box->detailedText(), QString());
             box->accept();
@@ -591,6 +604,46 @@ void TrimWindowTest::standardDialogsSaveAndReport() {
 }
 
 // The fill in pure blue from the left, the rest white, the percentage readable on both.
+// A catalogue held in memory (the browser's) gives the bytes, gauge and errors that the same
+// catalogue read from the file gives; the file on disk is then not read at all.
+void TrimWindowTest::heldCatalogueTrimsAsTheFile_data() {
+    QTest::addColumn<QByteArray>("wanted");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArrayList>("saved");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a verb twice, CR LF")
+        << QByteArray("waschen\r\nlesen\r\nwaschen") << withLineEnds(kData, "\r\n")
+        << R0 + R3 + R2 + R0 + R3 << QString();
+    QTest::newRow("lone LF") << QByteArray("lesen") << withLineEnds(kData, "\n") << R2 << QString();
+    QTest::newRow("a line after two records")
+        << QByteArray("lesen\r\nwaschen") << withLineEnds(R2 + R1 + QByteArrayList{""}, "\r\n")
+        << QByteArrayList() << QStringLiteral("List index out of bounds (1185)");
+}
+
+void TrimWindowTest::heldCatalogueTrimsAsTheFile() {
+    QFETCH(QByteArray, wanted);
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArrayList, saved);
+    QFETCH(QString, error);
+    const QStringList errors = error.isEmpty() ? QStringList() : QStringList{error};
+    writeInputs(wanted, data);
+    dialogs->savePath = path("from-file.txt");
+    clickTrim();
+    QCOMPARE(dialogs->errors, errors);
+    const std::string fromFile = window->output();
+    const int gaugeFromFile = gauge()->value();
+
+    dialogs->errors.clear();
+    writeFile(path("Verb12Data.txt"), "not read");
+    window->holdCatalogue(verbdata::FileBytes(std::string_view(data.constData(), data.size())));
+    dialogs->savePath = path("held.txt");
+    clickTrim();
+    QCOMPARE(dialogs->errors, errors);
+    QCOMPARE(window->output(), fromFile);
+    QCOMPARE(gauge()->value(), gaugeFromFile);
+    if (error.isEmpty()) QCOMPARE(readFile(path("held.txt")), withLineEnds(saved, "\r\n"));
+}
+
 void TrimWindowTest::gaugeFillsBlueOnWhite() {
     const QColor blue(0, 0, 255), white(255, 255, 255);
     struct Case {

@@ -8,8 +8,8 @@
 #include "verbdata/file_bytes.h"
 #include "verbdata/messages.h"
 #include "verbdata/save_file.h"
+#include "verbdata/windows1252.h"
 #include "wanted_list.h"
-#include "windows1252.h"
 
 #include <QFile>
 #include <QFrame>
@@ -43,8 +43,12 @@ const char* const kHelpLines[] = {
     "5. I move the new 'Verb12Data.txt' file into the Flexoria.exe directory. ",
 };
 
+// Drawn without smoothing: the stand-in's thin strokes, smoothed at these sizes, come out grey
+// and make the buttons' captions look disabled.
 QFont consolas(int pointSize) {
-    return flexoria::windowsFont(QStringLiteral("Consolas"), pointSize);
+    QFont font = flexoria::windowsFont(QStringLiteral("Consolas"), pointSize);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
 }
 
 template <typename W>
@@ -124,8 +128,10 @@ void TrimWindow::Button1Click() {
 
     // The data file is read as a stream: only the picked records are held.
     const std::vector<std::string_view> wanted(Memo1.begin(), Memo1.end());
-    std::optional<TrimResult> result =
-        trimFile(wanted, kDataFile, [this](int value) { setGauge(value); });
+    const auto gauge = [this](int value) { setGauge(value); };
+    std::optional<TrimResult> result = heldCatalogue
+                                           ? trimBytes(wanted, heldCatalogue->view(), gauge)
+                                           : trimFile(wanted, kDataFile, gauge);
     if (!result) return reportError(verbdata::cannotOpenFile(kDataFile));
     Memo2 = std::move(result->text);
     wantedPicks = std::move(result->picked);
@@ -138,10 +144,17 @@ void TrimWindow::Button1Click() {
 void TrimWindow::Button2Click() {
     const auto prepareNext =
         qScopeGuard([this] { QTimer::singleShot(0, this, &TrimWindow::prepareDialogs); });
-    std::optional<QString> path = dialogs->askSavePath(this);
-    if (!path) return;
-    if (!writeOutput(*path)) return reportError(verbdata::cannotCreateFile(path->toStdString()));
+    dialogs->askSavePathThen(this, [this](const QString& path) { saveTo(path); });
+}
+
+void TrimWindow::saveTo(const QString& path) {
+    if (!writeOutput(path)) return reportError(verbdata::cannotCreateFile(path.toStdString()));
+    dialogs->deliver(path);
     reportSaved();
+}
+
+void TrimWindow::holdCatalogue(verbdata::FileBytes bytes) {
+    heldCatalogue = std::make_unique<verbdata::FileBytes>(std::move(bytes));
 }
 
 void TrimWindow::paintEvent(QPaintEvent* event) {
@@ -175,14 +188,16 @@ void TrimWindow::reportError(const std::string& message) {
     dialogs->showError(this, QString::fromStdString(verbdata::withFullStop(message)));
 }
 
-// How many records were saved and which listed verbs were not found; a warning when not all
-// were. The verbs are Windows-1252 text.
+// How many records were saved, which listed verbs were not found and how to drill the file; a
+// warning when not all were found. The verbs are Windows-1252 text.
 void TrimWindow::reportSaved() {
     const SavedMessage message = savedMessage(Memo1, wantedPicks);
     auto text = [](const std::string& ansi) {
-        return QString::fromStdString(utf8FromWindows1252(ansi));
+        return QString::fromStdString(verbdata::utf8FromWindows1252(ansi));
     };
-    dialogs->showSaved(this, message.warning, text(message.text), text(message.details));
+    QString shown = text(message.text);
+    if (!message.howToDrill.empty()) shown += QStringLiteral("\n\n") + text(message.howToDrill);
+    dialogs->showSaved(this, message.warning, shown, text(message.details));
 }
 
 // The output as saved, not copied: it stays in Memo2 while it is written.

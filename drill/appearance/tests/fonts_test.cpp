@@ -301,6 +301,11 @@ void FontsTest::faceListShowsReadableNamesAndTakesNoTyping() {
     QVERIFY(!symbolFaces.isEmpty());
     for (const QString& family : symbolFaces)
         QCOMPARE(FaceNameDelegate::entryFont(family, listFont), listFont);
+    // URW's Dingbats and Symbol stand-ins map the Latin letters to their signs and claim the
+    // Latin code page (Windows lists them as Latin faces): their names too are drawn readable.
+    for (const QString& family :
+         {QStringLiteral("D050000L"), QStringLiteral("Standard Symbols PS")})
+        QCOMPARE(FaceNameDelegate::entryFont(family, listFont), listFont);
 
     QStyleOptionViewItem option;
     option.font = listFont;

@@ -14,7 +14,9 @@ e2e_under_xvfb 1280x1024
 build=$(realpath "$1")
 shots=${2:-}
 installer=$(ls "$build"/Flexoria-*-win64.exe)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder: the installer's Start-menu entries would otherwise reach the Linux desktop's
+# menus and icons in $HOME.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
 wineboot -i >/dev/null 2>&1
 wineserver -w
@@ -130,8 +132,8 @@ wineserver -k || true
 check "the trim tool's Start-menu entry works in the user's folder" \
     grep -qx -- --user-folder <(strings -el "$menu/Flexoria Trim.lnk")
 (cd "$programs" && e2e_start wine "$programs/flexoria-trim.exe" --user-folder)
-# The title names the folder; Qt on Windows adds the program's name after " - ".
-e2e_patience=60 e2e_window "Flexoria - Flexoria Trim" || true
+# The title names the folder with its parent, then the program.
+e2e_patience=60 e2e_window 'Documents\\Flexoria - Flexoria Trim' || true
 check "the trim tool's window opens" test -n "$WINDOW"
 check "the trim tool's window has its icon" same_icon "$WINDOW" "$windows/FlexoriaTrim.ico"
 check "the user's folder gets a copy of the installed catalogue" \
@@ -139,6 +141,22 @@ check "the user's folder gets a copy of the installed catalogue" \
 check "the user's folder gets a list to edit" grep -qx $'machen\r' "$documents/listin.txt"
 printf 'machen\r\nspielen\r\n' >"$documents/listin.txt"
 shot windows_trim
+# black_share NAME LEFT TOP WIDTH HEIGHT: of the pixels of ink (grey below 200) inside that part
+# of the window, the percentage that is black (grey below 64). A caption drawn in grey looks
+# disabled.
+black_share() {
+    convert "$work/$1.png" -crop "$4x$5+$((X + $2))+$((Y + $3))" -colorspace gray -depth 8 txt:- |
+        awk 'NR > 1 { split($2, v, /[(),]/); if (v[2] < 200) ink++; if (v[2] < 64) black++ }
+             END { print ink ? int(100 * black / ink) : 0 }'
+}
+# Inside the buttons' frames and focus marks: most of each caption's ink is black.
+check "the caption \"Trim\" is drawn black" test "$(black_share windows_trim 30 13 63 15)" -ge 50
+click 447 9 # H (439, 1, 16 x 16)
+sleep 0.5
+shot windows_trim_help
+check "the help's \"Close\" is drawn black" test "$(black_share windows_trim_help 198 173 65 13)" -ge 50
+click 230 179 # Close (193, 170, 75 x 19)
+sleep 0.5
 click 61 20 # Trim (24, 8, 75 x 25)
 # The save dialog is the system's, without a title of its own.
 e2e_patience=30
