@@ -332,6 +332,11 @@ void setUpAccessibility(TForm1& form) {
         if (text.name) setName(widget, fromAnsi(text.name));
         if (text.description) setDescription(widget, fromAnsi(text.description));
     }
+    // A list is told by its current entry (on Linux, Qt's only name for it): its caption above
+    // it labels it.
+    form.Label10->setBuddy(form.ComboBox1);
+    form.Label11->setBuddy(form.ComboBox2);
+    form.Label14->setBuddy(form.AlphaEdit);
     new SheetBoxNames(form);
     new HeaderLineCuts(form);
     form.setProperty(kAnnouncerProperty, QVariant::fromValue<QObject*>(new Announcer(form)));
