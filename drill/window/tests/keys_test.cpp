@@ -42,6 +42,7 @@ private slots:
     void returnInASheetBoxTests();
     void helpKeepsTabOnItselfAndClosesBackToTheBox();
     void onlyTheFocusedBoxShowsACaret();
+    void resultsAreAnnounced();
 };
 
 void KeysTest::keysActOnTheBoxBeingTyped_data() {
@@ -155,6 +156,35 @@ void KeysTest::onlyTheFocusedBoxShowsACaret() {
     const QImage walked = form.E[5]->grab().toImage();
     form.E[5]->deselect();
     QCOMPARE(walked, form.E[5]->grab().toImage());
+}
+
+// What a screen reader is given to say: the test's count of wrong boxes among those shown, or
+// "all right"; the form Show Correct filled in; the verb, its meaning and the tense after a change.
+void KeysTest::resultsAreAnnounced() {
+    std::string data = oneVerb();
+    testing::StartedWindow started(&data);
+    QVERIFY(started.exposed);
+    TForm1& form = *started.form;
+    auto* notice = form.findChild<QWidget*>(QStringLiteral("announcement"));
+    QVERIFY(notice);
+    auto said = [&] { return notice->accessibleName(); };
+    const char* const forms[] = {"lerne", "lernst", "lernen", "lernt"};
+    for (int k = 5; k <= 8; ++k)
+        form.E[k]->setText(QString::fromLatin1(forms[k - 5]));
+    typeInto(form.E[5], QString());
+    QTest::keyClick(form.E[5], Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(said(), QStringLiteral("4 of 8 wrong")); // E21 to E24 left empty
+    for (int k = 21; k <= 24; ++k)
+        form.E[k]->setText(QStringLiteral("t0b%1").arg(k));
+    QTest::keyClick(form.E[5], Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(said(), QStringLiteral("all right"));
+    form.E[6]->setFocus(Qt::TabFocusReason);
+    form.E[6]->setText(QStringLiteral("x"));
+    QTest::keyClick(form.E[6], Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(said(), QStringLiteral("Shown: lernst"));
+    QTest::keyClick(form.E[6], Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(form.ComboBox2, Qt::Key_Down);
+    QCOMPARE(said(), QStringLiteral("lernen, to test, Indikativ Pr\u00e4teritum"));
 }
 
 QTEST_MAIN(KeysTest)
