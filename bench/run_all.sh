@@ -9,6 +9,10 @@
 #
 #   bench/run_all.sh [RUNS] [trim]   build folder: $BUILD_DIR or build/ (benchmarks on); RUNS: 7;
 #                                    with "trim", only the trim tool's rows
+#
+# The drill's start is also measured beside the drill of an earlier commit, $FLEXORIA_BASELINE
+# (main by default; "none" leaves it out), built from its sources in $build/bench-baseline with
+# the catalogue it generates, so that a change shows as a ratio to what came before.
 set -euo pipefail
 if [ -z "${FLEXORIA_BENCH_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" env FLEXORIA_BENCH_DISPLAY=1 bash "$0" "$@"
@@ -84,6 +88,24 @@ mkdir -p "$out/shipped"
 big=$out/cat10000/Verb12Data.txt
 wc -l "$big" >/dev/null # into the file cache, as the catalogues above already are
 
+# The drill of the baseline commit and the catalogue it generates, built from its own sources.
+baseline_ref=${FLEXORIA_BASELINE:-main}
+baseline=
+if [ "$only" != trim ] && [ "$baseline_ref" != none ] &&
+    git -C "$root" rev-parse -q --verify "$baseline_ref^{commit}" >/dev/null; then
+    baseline_src=$build/bench-baseline/src
+    rm -rf "$baseline_src"
+    mkdir -p "$baseline_src"
+    git -C "$root" archive "$baseline_ref" | tar -x -C "$baseline_src"
+    cmake -S "$baseline_src" -B "$build/bench-baseline/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DBUILD_TESTING=OFF -DFLEXORIA_BENCHMARKS=OFF >/dev/null
+    cmake --build "$build/bench-baseline/build" -j "$(nproc)" --target flexoria catalogue >/dev/null
+    baseline=$build/bench-baseline/build/drill/flexoria
+    mkdir -p "$out/shipped-baseline"
+    cp "$build/bench-baseline/build/data/Verb12Data.txt" "$out/shipped-baseline/"
+    baseline_name="$baseline_ref ($(git -C "$root" rev-parse --short "$baseline_ref"))"
+fi
+
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # The trim tool's rows alone: the click beside `wc -l` and the Python script, its memory, and the
@@ -135,6 +157,12 @@ for i in $(seq "$runs"); do
         (cd "$out/$cat" && QT_QPA_PLATFORM=xcb "$bin/window_mapped" "$build/drill/flexoria") \
             >"$out/drill_$cat.$i.txt" 2>>"$out/drill.err"
     done
+    if [ -n "$baseline" ]; then
+        (cd "$out/shipped-baseline" && QT_QPA_PLATFORM=xcb "$bin/window_mapped" "$baseline") \
+            >"$out/before_shipped.$i.txt" 2>>"$out/drill.err"
+        (cd "$out/cat10000" && QT_QPA_PLATFORM=xcb "$bin/window_mapped" "$baseline") \
+            >"$out/before_cat10000.$i.txt" 2>>"$out/drill.err"
+    fi
     QT_QPA_PLATFORM=xcb "$bin/window_mapped" "$bin/empty_window" >"$out/empty.$i.txt" 2>>"$out/empty.err"
     QT_QPA_PLATFORM=xcb "$bin/window_mapped" "$bin/empty_window" --text >"$out/text.$i.txt" 2>>"$out/empty.err"
     timed wc -l "$big" >"$out/wc.$i.txt"
@@ -196,6 +224,27 @@ gbench trim_bench
 trim_indexed=$(ms trim_bench BM_TrimIndexed)
 trim_scans=$(ms trim_bench BM_TrimOneScanPerWantedLine)
 
+# The drill beside the baseline's: start and memory on the shipped catalogue (each its own) and
+# on the 10,000 verbs (the same file).
+baseline_rows() {
+    [ -n "$baseline" ] || return 0
+    local before_of cat name mb
+    for cat in shipped cat10000; do
+        if [ $cat = shipped ]; then
+            name="shipped catalogue, this commit's (${mbshipped} MB) against ${baseline_name}'s ($(megabytes "$out/shipped-baseline/Verb12Data.txt") MB)"
+        else
+            name="10,000 verbs (${mb10000} MB), the same file"
+        fi
+        local start cpu rss bstart bcpu brss
+        start=$(start_of $cat) cpu=$(cpu_of $cat) rss=$(rss_of $cat)
+        bstart=$(field "start to window mapped" "$out"/before_$cat.*.txt | median)
+        bcpu=$(field "processor time" "$out"/before_$cat.*.txt | median)
+        brss=$(field "resident memory" "$out"/before_$cat.*.txt | median)
+        echo "| Drill start to window mapped, $name | $(wall_cpu "$start" "$cpu") | the drill of ${baseline_name}: $(wall_cpu "$bstart" "$bcpu") | $(calc "$start / $bstart") x ($(calc "$cpu / $bcpu") x) | unchanged within noise | \`window_mapped flexoria\`, \`FLEXORIA_BASELINE\` |"
+        echo "| Drill resident memory at the window mapped, $name | ${rss} MB | the drill of ${baseline_name}: ${brss} MB | $(calc "$rss / $brss") x | unchanged within noise | \`window_mapped flexoria\`, \`FLEXORIA_BASELINE\` |"
+    done
+}
+
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 cat <<TABLE
 | Figure | Measured: wall clock (processor) | Baseline, same run: wall clock (processor) | Ratio: wall clock (processor) | Goal | Reproduce |
@@ -204,6 +253,7 @@ cat <<TABLE
 | Drill resident memory at the window mapped, 10,000 verbs, above the 1-verb start | $(calc "$rss10000 - $rss1") MB | the file: ${mb10000} MB | $(calc "($rss10000 - $rss1) / $mb10000") x | at most 1.1 x | \`window_mapped flexoria\` |
 | Drill start to window mapped, 3,600 verbs (${mb3600} MB) | $(wall_cpu "$d3600" "$c3600") | empty Qt window, same size, its whole process: $(wall_cpu "$empty" "$cempty") | $(calc "$d3600 / $empty") x ($(calc "$c3600 / $cempty") x) | at most 1.1 x | \`window_mapped flexoria\`, \`window_mapped empty_window\` |
 | Drill start to window mapped, shipped catalogue (${mbshipped} MB) | $(wall_cpu "$dshipped" "$cshipped") | the same empty window | $(calc "$dshipped / $empty") x ($(calc "$cshipped / $cempty") x) | at most 1.1 x | \`window_mapped flexoria\` |
+$(baseline_rows)
 | Drill start to window mapped, 1 verb | $(wall_cpu "$d1" "$c1") | the same empty window | $(calc "$d1 / $empty") x ($(calc "$c1 / $cempty") x) | – | \`window_mapped flexoria\` |
 | Drill start to window mapped, shipped catalogue, beside a window that shows text | $(wall_cpu "$dshipped" "$cshipped") | the same window showing one line of text (the process loads a font): $(wall_cpu "$text" "$ctext") | $(calc "$dshipped / $text") x ($(calc "$cshipped / $ctext") x) | – | \`window_mapped flexoria\`, \`window_mapped empty_window --text\` |
 $(trim_rows)

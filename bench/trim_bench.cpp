@@ -8,6 +8,7 @@
 #include "synthetic.h"
 #include "verbdata/lines.h"
 #include "wanted_list.h"
+#include "whole_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -15,4 +15,8 @@ void installFontSubstitutes();
 // the style and width of the stand-in that come nearest to the face's weight and widths.
 QFont windowsFont(const QString& face, int points);
 
+// In the browser, where only Qt's own three faces are at hand: adds the stand-ins that come
+// with the program. Call it before installFontSubstitutes.
+void addBundledFonts();
+
 } // namespace flexoria

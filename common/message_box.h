@@ -50,4 +50,12 @@ private:
     ScreenPlacement placement{this};
 };
 
+// Shows a CentredMessageBox with one OK button, the default where `okIsDefault`, and the
+// details, when there are any, behind a button. On the desktop it returns once the box is
+// closed; in the browser, which cannot wait for a box, the box stays open over its window while
+// the program goes on, and is deleted when it is closed.
+void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                    QWidget* parent = nullptr, const QString& details = {},
+                    bool okIsDefault = false);
+
 } // namespace flexoria

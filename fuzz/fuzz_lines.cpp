@@ -10,12 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -43,7 +43,9 @@ std::vector<std::string> linesByteByByte(std::string_view text) {
 
 // A file of this process's own, removed at exit.
 struct TempFile {
-    std::string path = "/tmp/fuzz_lines." + std::to_string(static_cast<long>(getpid())) + ".txt";
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("fuzz_lines." + std::to_string(std::random_device{}()) + ".txt"))
+                           .string();
     ~TempFile() { std::remove(path.c_str()); }
 };
 

@@ -10,6 +10,7 @@
 #include "fake_view.h"
 #include "refill_actions.h"
 
+#include "verbdata/alternatives.h"
 #include "verbdata/format.h"
 #include "verbdata/lines.h"
 
@@ -32,20 +33,40 @@ using drill::kSheetBoxes;
 
 namespace {
 
-// What the refill must have read: the answers, by kind character and tense block.
+// What the refill must have read: the form lines of the tense block, by kind character.
+std::array<std::string_view, kSheetBoxes + 1> formLines(const verbdata::LineFile& lines, int verb,
+                                                        int tense) {
+    std::array<std::string_view, kSheetBoxes + 1> formLine{};
+    if (verb < 0 || tense < 0 || tense >= verbdata::kTenseCount) return formLine;
+    std::size_t start = verbdata::recordStart(static_cast<std::size_t>(verb));
+    if (start + verbdata::kRecordLines > lines.size()) return formLine;
+    auto kind = verbdata::recordKindFromChar(lines[start]);
+    if (!kind) return formLine;
+    const verbdata::TenseBlock& block = verbdata::tenseBlockOf(*kind, tense);
+    for (std::size_t i = 0; i < block.boxes.size(); ++i)
+        formLine[block.boxes[i]] = lines[start + static_cast<std::size_t>(block.formLine(i))];
+    return formLine;
+}
+
+// The answers: the form lines' values, trimmed.
 std::array<std::string, kSheetBoxes + 1> expectedAnswers(const verbdata::LineFile& lines, int verb,
                                                          int tense) {
     std::array<std::string, kSheetBoxes + 1> answers;
-    if (verb < 0 || tense < 0 || tense >= verbdata::kTenseCount) return answers;
-    std::size_t start = verbdata::recordStart(static_cast<std::size_t>(verb));
-    if (start + verbdata::kRecordLines > lines.size()) return answers;
-    auto kind = verbdata::recordKindFromChar(lines[start]);
-    if (!kind) return answers;
-    const verbdata::TenseBlock& block = verbdata::tenseBlockOf(*kind, tense);
-    for (std::size_t i = 0; i < block.boxes.size(); ++i)
-        answers[block.boxes[i]] = verbdata::trimmed(
-            verbdata::lineValue(lines[start + static_cast<std::size_t>(block.formLine(i))]));
+    auto formLine = formLines(lines, verb, tense);
+    for (int k = 1; k <= kSheetBoxes; ++k)
+        answers[k] = verbdata::trimmed(verbdata::lineValue(formLine[k]));
     return answers;
+}
+
+// The other forms that the form lines' labels give.
+std::array<std::vector<std::string>, kSheetBoxes + 1>
+expectedAlternatives(const verbdata::LineFile& lines, int verb, int tense) {
+    std::array<std::vector<std::string>, kSheetBoxes + 1> alternatives;
+    auto formLine = formLines(lines, verb, tense);
+    for (int k = 1; k <= kSheetBoxes; ++k)
+        for (std::string_view form : verbdata::labelAlternatives(formLine[k]))
+            alternatives[k].emplace_back(form);
+    return alternatives;
 }
 
 std::string sorted(std::string text) {
@@ -67,6 +88,7 @@ struct Run {
         colours.fill(BoxColour::Normal);
         revealSource.clear();
         FUZZ_CHECK(state().answers == expectedAnswers(lines, view.verb, view.tenseIndex));
+        FUZZ_CHECK(state().alternatives == expectedAlternatives(lines, view.verb, view.tenseIndex));
         FUZZ_CHECK(view.reveal.empty() && state().revealPool.empty());
         FUZZ_CHECK(state().activeBox == kNoBox || state().activeBox == kAlphaBox);
         for (int k = 1; k <= kSheetBoxes; ++k) {
@@ -103,20 +125,29 @@ struct Run {
             // Typing into the active box: the form, a near miss, nothing, or one more letter.
             if (active == kNoBox) break;
             const std::string& answer = state().answers[active];
-            const std::string typed[] = {answer, answer + "e", "", " " + answer};
+            const std::vector<std::string>& others = state().alternatives[active];
+            const std::string typed[] = {answer, answer + "e", "", " " + answer,
+                                         others.empty() ? answer : others.back()};
             view.text[active] =
-                action % 16 == fuzzing::TypeLetter ? view.text[active] + "x" : typed[param % 4];
+                action % 16 == fuzzing::TypeLetter ? view.text[active] + "x" : typed[param % 5];
             break;
         }
         case fuzzing::TestAnswers:
             sheet.btnTestAnswersClick();
-            for (int k = 1; k <= kSheetBoxes; ++k)
-                colours[k] =
-                    view.text[k] == state().answers[k] ? BoxColour::Normal : BoxColour::Mismatch;
+            for (int k = 1; k <= kSheetBoxes; ++k) {
+                const std::vector<std::string>& others = state().alternatives[k];
+                bool other = view.text[k] != state().answers[k] &&
+                             std::find(others.begin(), others.end(), view.text[k]) != others.end();
+                colours[k] = view.text[k] == state().answers[k] || other ? BoxColour::Normal
+                                                                         : BoxColour::Mismatch;
+                FUZZ_CHECK(view.note[k] == (other ? state().answers[k] : std::string()));
+            }
             break;
         case fuzzing::TestAnswersRestore:
             sheet.btnTestAnswersRestoreClick();
             colours.fill(BoxColour::Normal);
+            for (int k = 1; k <= kSheetBoxes; ++k)
+                FUZZ_CHECK(view.note[k].empty());
             break;
         case fuzzing::ShowAll:
             sheet.btnShowAllClick();
@@ -126,7 +157,7 @@ struct Run {
         case fuzzing::ShowAllRestore:
             sheet.btnShowAllRestoreClick();
             for (int k = 1; k <= kSheetBoxes; ++k)
-                FUZZ_CHECK(view.text[k] == state().savedEntries[k]);
+                FUZZ_CHECK(view.boxEntry(k) == state().savedEntries[k]);
             break;
         case fuzzing::ShowCorrect: {
             auto before = view.text;
@@ -138,8 +169,11 @@ struct Run {
         case fuzzing::ShowCorrectRestore: {
             auto before = view.text;
             sheet.btnShowCorrectRestoreClick();
-            if (active != kNoBox) before[active] = state().savedEntries[active];
-            FUZZ_CHECK(view.text == before);
+            if (active != kNoBox) {
+                FUZZ_CHECK(view.boxEntry(active) == state().savedEntries[active]);
+                before[active] = view.text[active];
+            }
+            FUZZ_CHECK(view.text == before); // only the active box changes
             break;
         }
         case fuzzing::ShowRandom:

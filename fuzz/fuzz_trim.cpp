@@ -12,6 +12,7 @@
 #include "reference_trim.h"
 #include "verbdata/format.h"
 #include "verbdata/lines.h"
+#include "whole_file.h"
 
 #include "check.h"
 #include "input.h"

@@ -83,6 +83,16 @@ void refillSeeds() {
     write("fuzz_refill", "partial_record",
           refillInput(1, 2, false, practice,
                       dataFile({record("sepa", "anrufen")}) + "duo  x\r\ny\r\n"));
+    // Other forms in the labels, typed and tested.
+    RecordSpec others = record("nons", "lernen");
+    others.labels = {
+        {{0, 5}, "E5 \xA6lerne"}, {{0, 6}, "\xA6x\xA6 y "}, {{14, 33}, "E33 \xA6lerne"}};
+    const std::vector<std::uint8_t> typeOthers = {
+        action(EnterBox, 0),     action(TypeForm, 4), action(EnterBox, 1),
+        action(TypeForm, 4),     action(TestAnswers), action(TestAnswersRestore),
+        action(ChooseTense, 14), action(EnterBox, 0), action(TypeForm, 4),
+        action(TestAnswers),     action(ShowCorrect), action(TestAnswers)};
+    write("fuzz_refill", "other_forms", refillInput(0, 0, false, typeOthers, dataFile({others})));
 }
 
 void lineSeeds() {

@@ -2,6 +2,7 @@
 #include "launch/user_folder.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,8 +43,14 @@ QString provideCatalogue(const QString& data, const QString& catalogue) {
         return QStringLiteral("Cannot copy %1 to %2.").arg(catalogue, data);
     // A catalogue installed read-only gives a copy that the user may change.
     QFile::setPermissions(fresh, QFile::permissions(fresh) | QFile::WriteOwner | QFile::WriteUser);
-    QFile::remove(data);
-    if (!QFile::rename(fresh, data)) return QStringLiteral("Cannot create file %1.").arg(data);
+    // Replaced in one step: the copy is the old one or the new one, never gone.
+    const QString from = QDir::toNativeSeparators(fresh), to = QDir::toNativeSeparators(data);
+    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()),
+                     reinterpret_cast<const wchar_t*>(to.utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        QFile::remove(fresh);
+        return QStringLiteral("Cannot create file %1.").arg(data);
+    }
     QFile file(memo);
     SetFileAttributesW(reinterpret_cast<const wchar_t*>(memo.utf16()), FILE_ATTRIBUTE_NORMAL);
     if (!file.open(QIODevice::WriteOnly) ||

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing need, if any is missing;
-# and those named as arguments (scripts/windows.sh names what the Windows build needs).
+# Installs the Debian 12 packages that are missing: those that building and running the programs
+# need; with --test also those that the tests, benchmarks and fuzzing need; and those named as
+# arguments (scripts/windows.sh names what the Windows build needs).
+#
+#   scripts/deps.sh [--test] [PACKAGE...]
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config
+# Building (without the tests and benchmarks) and running the drill and the trim tool.
+run_packages=(
+    build-essential cmake ninja-build
     qt6-base-dev qt6-qpa-plugins
-    libgtest-dev libbenchmark-dev
+    # stand-ins for the drill window's Windows faces
+    fonts-liberation2 fonts-dejavu-core fonts-liberation fonts-inconsolata fonts-urw-base35
+)
+
+# The tests, the benchmarks and the fuzz targets.
+test_packages=(
+    pkg-config libgtest-dev libbenchmark-dev
     xvfb xauth xdotool xclip imagemagick
     # the benchmark that waits for a window on the X server
     libx11-dev
@@ -16,9 +26,6 @@ packages=(
     openbox x11-utils wmctrl
     # fc-list: the face list's test asks fontconfig which families are installed
     fontconfig
-    fonts-liberation2 fonts-dejavu-core
-    # stand-ins for the drill window's Windows faces
-    fonts-liberation fonts-inconsolata fonts-urw-base35
     # the accessibility tests (the platform's accessibility bridge), the install and package
     # checks, and a desktop launcher (gio) for starting the installed entries
     qt6-base-private-dev desktop-file-utils appstream dpkg-dev libglib2.0-bin
@@ -30,8 +37,14 @@ packages=(
     locales-all
     # the catalogue's audit: node for its checker, and a word list in the reformed spelling
     nodejs wngerman
-    "$@"
 )
+
+packages=("${run_packages[@]}")
+if [ "${1:-}" = --test ]; then
+    packages+=("${test_packages[@]}")
+    shift
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

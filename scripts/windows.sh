@@ -43,7 +43,7 @@ as_root() {
 
 # What the Windows build needs besides what the Linux build does: the MinGW-w64 compilers (posix
 # thread model), NSIS, wine, and for Qt from source dpkg-dev (apt-get source) and xz.
-"$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+"$root/scripts/deps.sh" --test g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev nsis wine wine64 xz-utils dpkg-dev \
     qt6-base-dev-tools googletest
 
@@ -123,13 +123,12 @@ ls -l "$build"/Flexoria-*-win64.exe "$build"/Flexoria-*-win64.zip
 
 $run_tests || exit 0
 # The programs' tests under wine, then the installer end to end under Xvfb.
-# Left out: the checks of the command line and of the generator's output that run the programs
-# from bash (the catalogue's bytes are compared by catalogue_windows_generator instead), and the
-# audit of the catalogue, which the Linux stage runs on the same bytes. The window tests run on
+# The tests that need Linux (those that run the programs from bash, and the catalogue's audit)
+# are declared for Linux only where they stand; catalogue_windows_generator compares the
+# catalogue's bytes here instead. The window tests run on
 # the offscreen platform with the font folder that the build makes (build-windows/fonts, the
 # Linux stand-ins of the Windows faces among them); the one check that asks fontconfig skips
 # itself on Windows.
-linux_only='command_line|flexoria_make_catalogue_command_line|catalogue_generation_is_deterministic|catalogue_audit|catalogue_audit_verdicts'
 # The home folder is listed before and after them: wine's menu builder and the desktop's caches
 # write there, and the tests may leave nothing.
 home_before=$(mktemp)
@@ -138,7 +137,7 @@ trap 'rm -f "$home_before"' EXIT
 # The wine prefix is made once before the tests, which would otherwise wait for it in turn.
 "$build/wine-run.sh" cmd /c exit >/dev/null 2>&1
 status=0
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" -E "^($linux_only)\$") || status=1
+(cd "$build" && ctest --output-on-failure -j "$(nproc)") || status=1
 echo "The home folder as the Windows tests found it:"
 "$root/scripts/home_listing.sh" | diff "$home_before" - || { echo "changed (above)"; status=1; }
 exit $status

@@ -1,123 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filter.h"
+#include "rules.h"
 
-#include "line_breaks.h"
+#include "verbdata/file_reader.h"
 #include "verbdata/format.h"
 #include "verbdata/huge_pages.h"
+#include "verbdata/line_breaks.h"
 #include "verbdata/lines.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
+#include <new>
 #include <unordered_map>
 
 namespace trim {
 
-namespace {
-
-constexpr std::size_t kRecordLines = verbdata::kRecordLines;
-
-// A record's infinitive as the rules compare it.
-struct Infinitive {
-    std::string_view verb;  // trimmed, without one leading "sich "
-    bool reflexive = false; // written with "sich "
-};
-
-Infinitive infinitiveOf(std::string_view firstLine) {
-    std::string_view value = verbdata::lineValue(firstLine);
-    const bool reflexive = value.starts_with("sich ");
-    if (reflexive) value.remove_prefix(5);
-    return {verbdata::trimmed(value), reflexive};
-}
-
-// What a wanted line asks for: a verb, or with "sich " its reflexive record.
-Infinitive wantedOf(std::string_view line) {
-    std::string_view text = verbdata::trimmed(line);
-    if (text.starts_with("sich ")) return {verbdata::trimmed(text.substr(5)), true};
-    return {text, false};
-}
-
-// Whether a record can be picked by a wanted line without and with "sich ", given the record of
-// a known kind before it (for the first record: an empty infinitive).
-struct Pickable {
-    bool bare;
-    bool reflexive;
-};
-
-Pickable pickable(const Infinitive& record, const Infinitive& previous) {
-    return {record.verb != previous.verb,
-            record.reflexive && !(previous.reflexive && previous.verb == record.verb)};
-}
-
-// By wanted verb, the records that a wanted line without and with "sich " picks, in file order.
-template <typename Record> struct Picks {
-    std::unordered_map<std::string_view, std::vector<Record>> bare, reflexive;
-
-    const std::vector<Record>* of(const Infinitive& wanted) const {
-        const auto& byVerb = wanted.reflexive ? reflexive : bare;
-        auto found = byVerb.find(wanted.verb);
-        return found == byVerb.end() ? nullptr : &found->second;
-    }
-};
-
-// The line a scan reads past the end of data of `lines` lines, if it does not end with a
-// complete record: the first line of the record after the last one begun.
-std::optional<std::size_t> overrunOf(std::size_t lines) {
-    const std::size_t next = (lines + kRecordLines - 1) / kRecordLines * kRecordLines;
-    if (lines == 0 || next != lines) return next;
-    return std::nullopt;
-}
-
-} // namespace
+using namespace rules;
 
 int progressValue(std::size_t k, std::size_t n) {
     double percent = static_cast<double>(k) / static_cast<double>(n) * 100.0;
     return static_cast<int>(std::trunc(percent)) + 1;
 }
-
-// ---- The data file held whole ----
-
-TrimResult trimRecords(std::span<const std::string_view> wanted, const verbdata::LineFile& data,
-                       const std::function<void(int)>& progress) {
-    TrimResult result;
-    if (wanted.empty()) return result;
-    // Where each record starts, by the wanted lines that pick it.
-    Picks<std::size_t> picks;
-    Infinitive previous;
-    for (std::size_t start = 0; start < data.size(); start += kRecordLines) {
-        if (!verbdata::recordKindFromCode(data[start])) continue;
-        const Infinitive record = infinitiveOf(data[start]);
-        const Pickable can = pickable(record, previous);
-        if (can.bare) picks.bare[record.verb].push_back(start);
-        if (can.reflexive) picks.reflexive[record.verb].push_back(start);
-        previous = record;
-    }
-    const std::optional<std::size_t> overrun = overrunOf(data.size());
-    for (std::size_t k = 0; k < wanted.size(); ++k) {
-        progress(progressValue(k + 1, wanted.size()));
-        static const std::vector<std::size_t> none;
-        const std::vector<std::size_t>* found = picks.of(wantedOf(wanted[k]));
-        const std::vector<std::size_t>& starts = found ? *found : none;
-        result.picked.push_back(starts.size());
-        bool copyCutShort = false;
-        for (std::size_t start : starts) {
-            const std::size_t end = std::min(start + kRecordLines, data.size());
-            for (std::size_t line = start; line < end; ++line)
-                result.text.append(data[line]).append("\r\n");
-            copyCutShort = end < start + kRecordLines;
-        }
-        if (overrun) {
-            // Copying an incomplete last record fails at the first missing line.
-            result.failedLine = copyCutShort ? data.size() : *overrun;
-            return result;
-        }
-    }
-    return result;
-}
-
-// ---- The data file read as a stream ----
 
 namespace {
 
@@ -200,7 +104,7 @@ void RecordStream::feed(const char* p, const char* end) {
 }
 
 const char* RecordStream::firstLine(const char* p, const char* end) {
-    const char* brk = findBreak(p, end);
+    const char* brk = verbdata::findBreak(p, end);
     if (brk == end) {
         first_.append(p, end);
         return end;
@@ -240,9 +144,9 @@ void RecordStream::decide(std::string_view firstLine) {
 const char* RecordStream::copy(const char* p, const char* end) {
     std::size_t left = left_;
     std::size_t passed = 0;
-    const char* last = skipBreaks(p, end, left, passed);
+    const char* last = verbdata::skipBreaks(p, end, left, passed);
     const char* stop = last == end ? end : afterBreak(last, end);
-    if (!crLfOnly(p, stop)) return copyLines(p, end);
+    if (!verbdata::crLfOnly(p, stop)) return copyLines(p, end);
     kept_.append(p, stop);
     if (stop[-1] == '\r') kept_ += '\n'; // its LF, if any, begins the next piece
     breaks_ += passed;
@@ -254,7 +158,7 @@ const char* RecordStream::copy(const char* p, const char* end) {
 
 const char* RecordStream::copyLines(const char* p, const char* end) {
     while (p < end) {
-        const char* brk = findBreak(p, end);
+        const char* brk = verbdata::findBreak(p, end);
         kept_.append(p, brk);
         if (brk == end) return end;
         kept_.append("\r\n");
@@ -270,7 +174,7 @@ const char* RecordStream::copyLines(const char* p, const char* end) {
 }
 
 const char* RecordStream::skip(const char* p, const char* end) {
-    const char* brk = skipBreaks(p, end, left_, breaks_);
+    const char* brk = verbdata::skipBreaks(p, end, left_, breaks_);
     if (brk == end) return end;
     mode_ = Mode::FirstLine;
     return afterBreak(brk, end);
@@ -338,8 +242,9 @@ std::optional<TrimResult> trimStream(std::span<const std::string_view> wanted, c
                                      std::size_t expectedSize) {
     RecordStream stream(wanted, expectedSize);
     bufferSize = std::max<std::size_t>(bufferSize, 1);
-    // Not filled before use: every byte of it is read into before it is looked at.
-    const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
+    // Not filled before use: every byte of it is read into before it is looked at. (Written out
+    // rather than make_unique_for_overwrite, which emscripten's C++ library lacks.)
+    const std::unique_ptr<char[]> buffer(new char[bufferSize]);
     while (true) {
         const std::optional<std::size_t> got = read(buffer.get(), bufferSize);
         if (!got) return std::nullopt;
@@ -354,20 +259,18 @@ std::optional<TrimResult> trimFile(std::span<const std::string_view> wanted,
                                    const std::string& path,
                                    const std::function<void(int)>& progress,
                                    std::size_t bufferSize) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file) return std::nullopt;
-    // Unbuffered: each read goes straight into the stream's buffer.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    std::error_code notARegularFile;
-    const std::uintmax_t size = std::filesystem::file_size(path, notARegularFile);
-    const ReadSome read = [&file](char* into, std::size_t size) -> std::optional<std::size_t> {
-        const std::size_t got = std::fread(into, 1, size, file.get());
-        if (got == 0 && std::ferror(file.get())) return std::nullopt;
-        return got;
-    };
-    return trimStream(wanted, read, bufferSize, progress,
-                      notARegularFile ? 0 : static_cast<std::size_t>(size));
+    verbdata::FileReader file;
+    if (!file.open(path)) return std::nullopt;
+    // Memory that cannot be had ends the run as a file that cannot be read, as it does for the
+    // drill's reader.
+    try {
+        const ReadSome read = [&file](char* into, std::size_t size) {
+            return file.read(into, size);
+        };
+        return trimStream(wanted, read, bufferSize, progress, file.size());
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace trim

@@ -2,8 +2,6 @@
 // Picking the records of wanted verbs out of a verb data file.
 #pragma once
 
-#include "verbdata/lines.h"
-
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -43,10 +41,6 @@ struct TrimResult {
 // of the data per wanted line would give, including where such a scan runs past the end of the
 // data (always during the first wanted line).
 
-// The data file held whole and indexed once, reading only the first line of each record.
-TrimResult trimRecords(std::span<const std::string_view> wanted, const verbdata::LineFile& data,
-                       const std::function<void(int)>& progress);
-
 // Reads up to `size` bytes into `into`: how many it read, 0 at the end of the data, nothing when
 // reading fails.
 using ReadSome = std::function<std::optional<std::size_t>(char* into, std::size_t size)>;
@@ -63,8 +57,9 @@ std::optional<TrimResult> trimStream(std::span<const std::string_view> wanted, c
 // The buffer the trim tool reads its data file through.
 constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
 
-// The data file at `path`, read by trimStream. Nothing when it cannot be opened or read (a
-// folder cannot be read).
+// The data file at `path`, read by trimStream through a verbdata::FileReader. Nothing when it
+// cannot be opened or read (only a regular file of at most verbdata::kMaxFileBytes is) or no
+// memory is left for what it picks. Never throws.
 std::optional<TrimResult> trimFile(std::span<const std::string_view> wanted,
                                    const std::string& path,
                                    const std::function<void(int)>& progress,

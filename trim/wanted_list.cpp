@@ -2,7 +2,7 @@
 #include "wanted_list.h"
 
 #include "verbdata/lines.h"
-#include "windows1252.h"
+#include "verbdata/windows1252.h"
 
 #include <algorithm>
 #include <numeric>
@@ -26,7 +26,7 @@ std::vector<std::string> wantedLines(std::string_view list) {
     if (std::any_of(list.begin(), list.end(), [](char c) { return c & 0x80; })) {
         std::string_view text = list;
         if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-        utf8 = windows1252FromUtf8(text);
+        utf8 = verbdata::windows1252FromUtf8(text);
     }
     const std::vector<std::string_view> lines = verbdata::splitLines(utf8 ? *utf8 : list);
     return {lines.begin(), lines.end()};

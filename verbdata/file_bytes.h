@@ -32,6 +32,11 @@ public:
     // that grows past it while it is read) and one for which no memory is left. Never throws.
     bool read(const std::string& path);
 
+    // Replaces the content with `size` bytes for the caller to write, not filled before: where
+    // they start, or nullptr (holding nothing) when there is no memory for them. For bytes that
+    // come from elsewhere than a file, such as a download, written straight into their place.
+    char* prepare(std::size_t size);
+
     std::string_view view() const { return {data_, size_}; }
 
 private:

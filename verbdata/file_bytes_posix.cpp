@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "file_bytes.h"
-#include "file_descriptor_posix.h"
-#include "file_memory.h"
+#include "file_platform.h"
+#include "huge_pages.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <new>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -39,7 +34,7 @@ namespace verbdata {
 // So the bytes are read into huge-page memory: about as fast as the best case of a mapping, as
 // fast for every file, and a copy of our own that nothing outside can pull away. (load_bench
 // times both ways.)
-namespace file_memory {
+namespace file_platform {
 
 #ifdef FLEXORIA_HEAP_BYTES
 char* allocate(std::size_t capacity) {
@@ -50,8 +45,6 @@ void deallocate(char* data, std::size_t) {
 }
 #else
 namespace {
-
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 std::size_t roundUp(std::size_t size, std::size_t unit) {
     return (size + unit - 1) / unit * unit;
@@ -90,63 +83,33 @@ void deallocate(char* data, std::size_t capacity) {
 }
 #endif
 
-} // namespace file_memory
-
-namespace {
-
-// Reads up to `size` bytes, retrying after a signal. Returns the count, 0 at the end, -1 on error.
-ssize_t readSome(int fd, char* into, std::size_t size) {
-    ssize_t got;
-    do
-        got = ::read(fd, into, size);
-    while (got < 0 && errno == EINTR);
-    return got;
-}
-
-// The capacity that full memory of `capacity` bytes grows to: twice as much, at most
-// kMaxFileBytes.
-std::size_t grownCapacity(std::size_t capacity) {
-    if (capacity >= kMaxFileBytes / 2) return kMaxFileBytes;
-    return std::max<std::size_t>(2 * capacity, 1 << 16);
-}
-
-} // namespace
-
-bool FileBytes::read(const std::string& path) {
-    release();
+Handle openRegular(const std::string& path, std::uint64_t& size) {
     // Opening a named pipe waits for a writer unless it is opened without blocking; a regular
     // file reads the same either way.
-    FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat info {};
-    if (file.get() < 0 || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes)
-        return false;
-    if (!reserve(static_cast<std::size_t>(info.st_size))) return false;
-    // A file that grows meanwhile, or one that tells no size (as the kernel's own files do), is
-    // read on into memory that doubles as it fills, up to the limit.
-    while (true) {
-        if (size_ == capacity_) {
-            // Full: a small read tells whether the end has been reached.
-            char probe[4096];
-            ssize_t got = readSome(file.get(), probe, sizeof probe);
-            if (got == 0) return true;
-            if (got < 0 || static_cast<std::size_t>(got) > kMaxFileBytes - size_ ||
-                !reserve(grownCapacity(capacity_))) {
-                release();
-                return false;
-            }
-            std::memcpy(data_ + size_, probe, static_cast<std::size_t>(got));
-            size_ += static_cast<std::size_t>(got);
-            continue;
-        }
-        ssize_t got = readSome(file.get(), data_ + size_, capacity_ - size_);
-        if (got < 0) {
-            release();
-            return false;
-        }
-        if (got == 0) return true;
-        size_ += static_cast<std::size_t>(got);
+    if (fd < 0) return kNoFile;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+        ::close(fd);
+        return kNoFile;
     }
+    size = static_cast<std::uint64_t>(info.st_size);
+    return fd;
 }
+
+std::optional<std::size_t> readSome(Handle file, char* into, std::size_t size) {
+    ssize_t got;
+    do
+        got = ::read(static_cast<int>(file), into, size);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) return std::nullopt;
+    return static_cast<std::size_t>(got);
+}
+
+void close(Handle file) {
+    ::close(static_cast<int>(file));
+}
+
+} // namespace file_platform
 
 } // namespace verbdata

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lines.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
+#include "line_breaks.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
+#include <utility>
+
+#include <algorithm>
 
 namespace verbdata {
 
@@ -26,75 +24,30 @@ bool breakEndsAt(std::string_view text, std::size_t i) {
     return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
 }
 
-constexpr std::size_t kBlock = 64;
-
-// One bit for each of the kBlock bytes at `bytes` that is `c`, the first byte's in the lowest bit.
-std::uint64_t bitsOf(const char* bytes, char c) {
-    std::uint64_t bits = 0;
-#if defined(__SSE2__)
-    const __m128i wanted = _mm_set1_epi8(c);
-    for (std::size_t i = 0; i < kBlock / 16; ++i) {
-        const __m128i part = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
-        const auto found =
-            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(part, wanted)));
-        bits |= std::uint64_t{found} << (16 * i);
-    }
-#else
-    for (std::size_t i = 0; i < kBlock; ++i)
-        bits |= std::uint64_t{bytes[i] == c} << i;
-#endif
-    return bits;
+// Where the line after the break at `at` starts: an LF right after a CR is part of the break.
+std::size_t afterBreakAt(std::string_view text, std::size_t at) {
+    const bool crLf = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+    return at + (crLf ? 2 : 1);
 }
 
-// The end of the line that starts at `start` (before the end of the text): at the first CR or
-// LF after it, whichever comes first, so that the search ends with the line whatever the breaks
-// are. The lines of a catalogue are short: one block of bytes is searched at a time.
+// The end of the line that starts at `start` (before the end of the text).
 LineEnd lineEndFrom(std::string_view text, std::size_t start) {
-    const char* const data = text.data();
-    std::size_t at = start;
-    for (; text.size() - at >= kBlock; at += kBlock) {
-        const std::uint64_t breaks = bitsOf(data + at, '\n') | bitsOf(data + at, '\r');
-        if (breaks != 0) {
-            at += static_cast<std::size_t>(std::countr_zero(breaks));
-            break;
-        }
-    }
-    while (at < text.size() && data[at] != '\n' && data[at] != '\r')
-        ++at;
+    const char* const end = text.data() + text.size();
+    const auto at = static_cast<std::size_t>(findBreak(text.data() + start, end) - text.data());
     if (at == text.size()) return {at, at};
-    bool crLf = data[at] == '\r' && at + 1 < text.size() && data[at + 1] == '\n';
-    return {at, at + (crLf ? 2 : 1)};
+    return {at, afterBreakAt(text, at)};
 }
 
-// Steps over up to `count` line breaks from `start` and returns where the text after the last of
-// them starts; `count` keeps how many breaks were still wanted when the text ended. The lines of a
-// catalogue are short, so the breaks are looked for a block of bytes at a time, not line by line.
+// Steps over up to `count` line breaks from `start`, where a line starts, and returns where the
+// text after the last of them starts; `count` keeps how many breaks were still wanted when the
+// text ended.
 std::size_t afterBreaks(std::string_view text, std::size_t start, std::size_t& count) {
-    const char* const data = text.data();
-    std::size_t at = start;
-    for (; count > 0 && text.size() - at >= kBlock; at += kBlock) {
-        const std::uint64_t lf = bitsOf(data + at, '\n');
-        const std::uint64_t cr = bitsOf(data + at, '\r');
-        if ((lf | cr) == 0) continue;
-        // A CR right before an LF belongs to the LF's break; the byte after the block tells for the
-        // block's last byte.
-        std::uint64_t lfNext = lf >> 1;
-        if (at + kBlock < text.size() && data[at + kBlock] == '\n')
-            lfNext |= std::uint64_t{1} << 63;
-        std::uint64_t ends = lf | (cr & ~lfNext);
-        const auto found = static_cast<std::size_t>(std::popcount(ends));
-        if (found < count) {
-            count -= found;
-            continue;
-        }
-        for (; count > 1; --count)
-            ends &= ends - 1; // the lowest break off
-        count = 0;
-        return at + static_cast<std::size_t>(std::countr_zero(ends)) + 1;
-    }
-    for (; count > 0 && at < text.size(); ++at)
-        if (breakEndsAt(text, at) && --count == 0) return at + 1;
-    return at;
+    if (count == 0) return start;
+    const char* const end = text.data() + text.size();
+    std::size_t passed = 0;
+    const char* last = skipBreaks(text.data() + start, end, count, passed);
+    if (count > 0) return text.size();
+    return afterBreakAt(text, static_cast<std::size_t>(last - text.data()));
 }
 
 bool isTrimmable(char c) {
@@ -136,6 +89,11 @@ bool LineFile::load(const std::string& path) {
 
 void LineFile::assign(std::string_view bytes) {
     bytes_ = FileBytes(bytes);
+    index();
+}
+
+void LineFile::adopt(FileBytes bytes) {
+    bytes_ = std::move(bytes);
     index();
 }
 

@@ -34,6 +34,8 @@ public:
     bool load(const std::string& path);
     // Replaces the content with a copy of `bytes`.
     void assign(std::string_view bytes);
+    // Replaces the content with `bytes`, taken over without a copy.
+    void adopt(FileBytes bytes);
 
     std::size_t size() const { return lineCount_; }
     std::string_view operator[](std::size_t i) const;

@@ -47,6 +47,25 @@ HANDLE createBeside(const std::wstring& target, std::wstring& fresh) {
     return INVALID_HANDLE_VALUE;
 }
 
+// Puts FRESH, closed, in TARGET's place in one step, and takes TARGET's attributes to it, its
+// read-only flag among them (as a save on Linux keeps a file's permissions). A read-only file is
+// not replaced by the move itself: its flag is lifted for the move and put back when it fails.
+bool replaceWith(const std::wstring& fresh, const std::wstring& target, DWORD attributes) {
+    const bool readOnly =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (readOnly && !SetFileAttributesW(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY))
+        return false;
+    if (MoveFileExW(fresh.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(target.c_str(), attributes);
+        return true;
+    }
+    const DWORD code = GetLastError();
+    if (readOnly) SetFileAttributesW(target.c_str(), attributes);
+    SetLastError(code);
+    return false;
+}
+
 } // namespace
 
 // Windows programs make no symbolic links here (a shortcut is a file of its own), so PATH is
@@ -65,13 +84,12 @@ std::error_code saveFile(const std::string& path, std::string_view bytes, const 
                                 code == ERROR_INVALID_NAME || code == ERROR_WRITE_PROTECT;
         return exists && cannotMake ? writeInPlace(target, bytes) : reason;
     }
-    // The new file keeps the old one's read-only, hidden and archive flags.
-    if (writeAll(file.get(), bytes) && FlushFileBuffers(file.get()) && file.close() &&
-        (!exists || SetFileAttributesW(fresh.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) &&
-        MoveFileExW(fresh.c_str(), target.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {};
-    std::error_code reason = lastError();
+    const bool written = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    std::error_code reason = written ? std::error_code() : lastError();
+    // Closed before anything else is done with it: an open file cannot be deleted or moved.
+    if (!file.close() && !reason) reason = lastError();
+    if (!reason && replaceWith(fresh, target, attributes)) return {};
+    if (!reason) reason = lastError();
     DeleteFileW(fresh.c_str());
     return reason;
 }

@@ -35,6 +35,14 @@ let verdictOf = null;
 let classify = null;
 
 const tally = new Map();
+// What Test Answers makes of each compared dictionary form, per tense: the catalogue's form, one
+// of the other standard forms its labels give, the same words with the particle in its box, or
+// rejected; and the rejected forms with the verdict that says why.
+const ACCEPTANCE = ['identical', 'other form', 'particle\'s place', 'rejected'];
+const accepted = new Map();
+// The verdict on a participle that the dictionary gives beside the catalogue's own.
+const ANOTHER_READING = 'participle of another reading';
+const rejected = [];
 const byKind = new Map(); // the same counts for each kind of verb
 const differences = [];
 const placed = []; // the forms counted as the particle's place, listed by verb in AUDIT.md
@@ -53,7 +61,20 @@ function count(title, verdict, detail) {
     if (verdict === 'particle\'s place') placed.push({ title, ...detail });
 }
 
-function compare(title, record, entry, slot, ours, theirs, where, alternatives = [], cause = '') {
+// shownVerdicts: the verdicts on the box's other forms against the dictionary's form.
+function countAcceptance(title, verdict, shownVerdicts, detail) {
+    if (!accepted.has(title)) accepted.set(title, Object.fromEntries(['checked', ...ACCEPTANCE].map((v) => [v, 0])));
+    const t = accepted.get(title);
+    const place = 'particle\'s place';
+    const outcome = verdict === 'identical' ? 'identical'
+        : shownVerdicts.includes('identical') ? 'other form'
+        : verdict === place || shownVerdicts.includes(place) ? place : 'rejected';
+    t.checked += 1;
+    t[outcome] += 1;
+    if (outcome === 'rejected') rejected.push({ title, verdict, ...detail });
+}
+
+function compare(title, record, entry, slot, ours, theirs, where, alternatives = [], cause = '', shown = []) {
     if (theirs === undefined || theirs === null) return;
     if (ours === '' && record.impersonal) {
         notInUse.forms += 1;
@@ -63,7 +84,9 @@ function compare(title, record, entry, slot, ours, theirs, where, alternatives =
     let verdict = classify(ours, theirs, slot, entry);
     if (verdict === 'difference' && alternatives.some((form) => classify(form, theirs, slot, entry) !== 'difference'))
         verdict = 'second form';
-    count(title, verdict, { verb: record.listed, kind: record.kind, meaning: record.meaning, where, ours, theirs, slot, cause });
+    const detail = { verb: record.listed, kind: record.kind, meaning: record.meaning, where, ours, theirs, slot, cause };
+    count(title, verdict, detail);
+    countAcceptance(title, verdict, shown.map((form) => classify(form, theirs, slot, entry)), detail);
 }
 
 function checkSimple(record, entry, alternativesOf) {
@@ -81,7 +104,8 @@ function checkSimple(record, entry, alternativesOf) {
             const ourParticle = record.kind === 's' || record.kind === 'r' ? sheet[box(4, p.row, p.right)] : '';
             const ours = [finite, ourParticle].filter(Boolean).join(' ');
             const alternatives = others.map((form) => [paradigmOf(form)[index], ourParticle].filter(Boolean).join(' '));
-            compare(title, record, entry, `${tag} ${p.number}${p.person}`, ours, theirs, p.name, alternatives);
+            const shown = record.others[tense][box(2, p.row, p.right)].map((form) => [form, ourParticle].filter(Boolean).join(' '));
+            compare(title, record, entry, `${tag} ${p.number}${p.person}`, ours, theirs, p.name, alternatives, '', shown);
         });
     }
 }
@@ -97,12 +121,25 @@ function paradigmOf(form) {
 
 function checkParticiple(record, entry) {
     const title = 'Partizip II (past participle)';
-    const ours = record.sheets[3][box(3, 1, false)] || record.sheets[3][box(3, 4, false)];
+    const participleBox = record.sheets[3][box(3, 1, false)] ? box(3, 1, false) : box(3, 4, false);
+    const ours = record.sheets[3][participleBox];
     const theirs = entry.PA2 || [];
     if (theirs.length === 0) return;
     const verdicts = theirs.map((form) => verdictOf(ours, form, 'PA2', entry));
     const best = VERDICTS.find((v) => verdicts.includes(v));
-    count(title, best, { verb: record.listed, kind: record.kind, meaning: record.meaning, where: '', ours, theirs: theirs.join(' / '), slot: 'PA2', cause: '' });
+    const detail = { verb: record.listed, kind: record.kind, meaning: record.meaning, where: '', ours, theirs: theirs.join(' / '), slot: 'PA2', cause: '' };
+    count(title, best, detail);
+    // Test Answers takes each of the dictionary's participles that is the catalogue's or one of
+    // its other forms; the first it does not take decides.
+    const shown = record.others[3][participleBox];
+    const first = theirs.find((form) => form !== ours && !shown.includes(form));
+    if (first === undefined)
+        countAcceptance(title, theirs.every((form) => form === ours) ? 'identical' : 'difference', ['identical'], detail);
+    else {
+        const verdict = verdictOf(ours, first, 'PA2', entry);
+        countAcceptance(title, verdict === 'difference' && theirs.includes(ours) ? ANOTHER_READING : verdict, [],
+                        { ...detail, rejectedForm: first });
+    }
 }
 
 // The verb of an imperative box and, for a separable verb, its particle ("ruf an").
@@ -117,8 +154,9 @@ function checkImperative(record, entry) {
     if (!entry.IMP) return;
     const sheet = record.sheets[14];
     if (!sheet[33] && !sheet[34]) return; // no imperative in use (modals, impersonal verbs)
-    compare('Imperativ du (imperative, du)', record, entry, 'IMP S', imperativeVerb(record, sheet[33]), entry.IMP.S, 'du');
-    compare('Imperativ ihr (imperative, ihr)', record, entry, 'IMP P', imperativeVerb(record, sheet[34]), entry.IMP.P, 'ihr');
+    const shown = (b) => record.others[14][b].map((text) => imperativeVerb(record, text));
+    compare('Imperativ du (imperative, du)', record, entry, 'IMP S', imperativeVerb(record, sheet[33]), entry.IMP.S, 'du', [], '', shown(33));
+    compare('Imperativ ihr (imperative, ihr)', record, entry, 'IMP P', imperativeVerb(record, sheet[34]), entry.IMP.P, 'ihr', [], '', shown(34));
 }
 
 // The auxiliaries and reflexive cases the package's own data allow for a verb. It records sein
@@ -149,6 +187,9 @@ function checkCompound(record, key, entry) {
             const words = [1, 2, 3, 4].map((c) => sheet[box(c, p.row, p.right)] || '');
             if (record.kind === 'd') words[1] = ''; // the first word of a two-word verb
             const ours = words.filter(Boolean).join(' ');
+            // The form with one box's other standard form in place of the catalogue's.
+            const shown = [1, 2, 3, 4].flatMap((c) => (record.others[tense][box(c, p.row, p.right)] || [])
+                .map((form) => words.map((w, i) => (i === c - 1 ? form : w)).filter(Boolean).join(' ')));
             // The package takes the dictionary's first participle; any of its participles is the
             // dictionary's own form.
             const withParticiple = (form) => {
@@ -165,7 +206,7 @@ function checkCompound(record, key, entry) {
                     unrecorded.auxiliary.add(record.listed);
                 if (matching.choice.pronounCase === 'DATIVE' && !composer.getReflexiveCase(key))
                     unrecorded.pronounCase.add(record.listed);
-                compare(title, record, entry, name, ours, withParticiple(matching.form), p.name);
+                compare(title, record, entry, name, ours, withParticiple(matching.form), p.name, [], '', shown);
                 continue;
             }
             // No build the package's data allow: what it builds with the other auxiliary tells
@@ -174,7 +215,7 @@ function checkCompound(record, key, entry) {
             const other = build(key, name, p, { ...builds[0].choice, aux: otherAux }, reflexive);
             const cause = other !== null && verdictOf(ours, withParticiple(other), name, entry) !== 'difference'
                 ? 'auxiliary' : '';
-            compare(title, record, entry, name, ours, withParticiple(builds[0].form), p.name, [], cause);
+            compare(title, record, entry, name, ours, withParticiple(builds[0].form), p.name, [], cause, shown);
         }
     }
 }
@@ -229,7 +270,7 @@ function coverage(records, checkedForms) {
     return result;
 }
 
-module.exports = { checkCatalogue, coverage, tally, byKind, differences, placed, missing, notInUse, unrecorded, VARIANTS, VERDICTS };
+module.exports = { checkCatalogue, coverage, tally, byKind, differences, placed, missing, notInUse, unrecorded, accepted, rejected, VARIANTS, VERDICTS, ACCEPTANCE };
 
 function main() {
     const [dataFile, sourceFile, auditFile, wordList = '/usr/share/dict/ngerman'] = process.argv.slice(2);
@@ -248,14 +289,18 @@ function main() {
                                               readList(`${__dirname}/dative-reflexives.txt`));
     const checkedForms = [...tally.values()].reduce((n, t) => n + t.checked, 0);
     const { writeReport } = require('./report');
-    const unexplained = writeReport(auditFile, records, { tally, byKind, differences, placed, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS, handChecked, coverage: coverage(records, checkedForms) });
+    const unexplained = writeReport(auditFile, records, { tally, byKind, differences, placed, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS, handChecked, coverage: coverage(records, checkedForms), accepted, rejected, ACCEPTANCE });
+    // A standard form that the catalogue records or that a rule makes must be right in the drill.
+    const wronglyRejected = rejected.filter((r) => r.verdict === 'optional -e' || r.verdict === 'second form');
     console.log(`${records.length} verbs, ${differences.length} differences, ` +
                 `${unexplained.length} not explained, ${missing.length} not in the dictionary, ` +
                 `${handChecked.faults.length} disagreements with the hand-checked lists`);
     for (const d of unexplained)
         console.log(`  ${d.verb} | ${d.title} | ${d.where} | ${d.ours} | ${d.theirs}${d.cause ? ` | ${d.cause}` : ''}`);
     for (const fault of handChecked.faults) console.log(`  ${fault}`);
-    process.exit(unexplained.length > 0 || handChecked.faults.length > 0 ? 1 : 0);
+    for (const r of wronglyRejected)
+        console.log(`  rejected by Test Answers although standard: ${r.verb} | ${r.title} | ${r.where} | ${r.ours} | ${r.theirs} | ${r.verdict}`);
+    process.exit(unexplained.length > 0 || handChecked.faults.length > 0 || wronglyRejected.length > 0 ? 1 : 0);
 }
 
 if (require.main === module) main();

@@ -36,7 +36,8 @@ const homographs = [
             'something up"), which the catalogue lists as aufhängen.',
     },
     {
-        verbs: ['bereiten', 'aufbereiten', 'nachbereiten', 'vorbereiten', 'zubereiten'],
+        verbs: ['bereiten', 'aufbereiten', 'nachbereiten', 'vorbereiten', 'sich vorbereiten',
+            'zubereiten'],
         reason: 'the catalogue has the weak verb "to prepare" (bereitete, bereitet); the ' +
             'dictionary has only the strong bereiten "to break in a horse" (beritt, beritten).',
     },

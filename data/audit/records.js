@@ -69,6 +69,18 @@ function blocksOf(kind) {
     return blocks;
 }
 
+// The other standard forms a form line's label gives behind the mark ¦ (byte A6), which opens
+// the list at the label's first character or after a blank, as the drill reads them.
+function labelAlternatives(line) {
+    const label = line.slice(0, LABEL_WIDTH);
+    let start = -1;
+    for (let i = 0; i < label.length && start < 0; ++i)
+        if (label[i] === '\xa6' && (i === 0 || label[i - 1] === ' ')) start = i;
+    if (start < 0) return [];
+    return label.slice(start + 1).split('\xa6').map((form) => form.replace(/^[\x00-\x20]+|[\x00-\x20]+$/g, ''))
+        .filter((form) => form !== '');
+}
+
 function readRecords(path) {
     const lines = fs.readFileSync(path).toString('latin1').split('\r\n');
     if (lines[lines.length - 1] === '') lines.pop();
@@ -85,12 +97,19 @@ function readRecords(path) {
             });
             return sheet;
         });
+        const others = blocks.map((block) => {
+            const sheet = {};
+            block.boxes.forEach((b, i) => {
+                sheet[b] = labelAlternatives(record[block.start + 2 + i]);
+            });
+            return sheet;
+        });
         // A verb whose ich form of the present is empty is used in some persons only (es regnet).
         const impersonal = sheets[0][box(2, 1, false)] === '';
         records.push({ kind, listed: value(0), type: record[1][0], meaning: value(blocks[0].start + 1).trim(),
-                       impersonal, sheets });
+                       impersonal, sheets, others });
     }
     return records;
 }
 
-module.exports = { readRecords, box, PERSONS, SIMPLE, COMPOUND, UNCHECKED };
+module.exports = { readRecords, labelAlternatives, box, PERSONS, SIMPLE, COMPOUND, UNCHECKED };

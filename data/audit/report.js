@@ -31,8 +31,102 @@ function verbTable(out, list) {
             `${forms[0].ours} | ${forms[0].theirs} |`);
 }
 
+// Why Test Answers rejects a dictionary form that the catalogue does not give, by its verdict.
+const REJECTIONS = {
+    'old spelling': {
+        decision: 'Not accepted.',
+        reason: 'The spelling before the 1996/2006 reform ("wußte", "mußt") is no standard spelling today; ' +
+            'a learner who types it is told the reformed one.',
+    },
+    'participle of another reading': {
+        decision: 'Not accepted.',
+        reason: 'Beside the catalogue\'s participle the dictionary gives that of a verb spelt the same ' +
+            'with another meaning or construction: weichen "to yield" gewichen, "to soften" geweicht; ' +
+            'wachsen "to grow" gewachsen, "to wax" gewachst; hängen "to hang up" gehängt, "to be ' +
+            'hanging" gehangen; löschen, schwellen, quellen, scheren, schleifen, schrecken and schaffen ' +
+            'likewise; the separable and the inseparable reading of durch-, über-, um- and unter- ' +
+            '(durchgefahren, durchfahren); worden, the participle of the passive auxiliary. The ' +
+            'catalogue\'s meaning names the verb it conjugates, and the other participle is wrong for ' +
+            'it. Also entwandt (entwenden is weak today), gesogen for Staub saugen (see the decision ' +
+            'on it below) and verzeiht, a fault of the dictionary.',
+    },
+    'optional -e': { decision: 'Accepted: none may be left here.', reason: 'Both du imperatives are standard.' },
+    'second form': { decision: 'Accepted: none may be left here.', reason: 'The source list records both forms as standard.' },
+};
+
+function writeAcceptance(out, { accepted, rejected, ACCEPTANCE, decisions, titles, byVerbTable }) {
+    const of = (title) => accepted.get(title) || Object.fromEntries(['checked', ...ACCEPTANCE].map((v) => [v, 0]));
+    const total = sum(titles.map(of));
+    out('## What Test Answers accepts');
+    out();
+    out('The drill\'s Test Answers leaves a box white when it holds the catalogue\'s form or one of the ' +
+        'other standard forms that the box\'s label gives (see docs/data-format.md). Each compared ' +
+        'dictionary form above is counted here once: **identical** to the catalogue\'s form; the ' +
+        '**other form** of a box, which Test Answers accepts as well; the same words with the ' +
+        'particle in its own box (**particle\'s place**, which the learner types that way); or ' +
+        '**rejected**. A participle counts as accepted when each of the dictionary\'s participles is.');
+    out();
+    out(`Of ${total.checked} dictionary forms Test Answers accepts ${total.identical + total['other form'] + total['particle\'s place']} ` +
+        `(${pct(total.identical + total['other form'] + total['particle\'s place'], total.checked)}): identical ${total.identical}, ` +
+        `other form ${total['other form']}, particle's place ${total['particle\'s place']}; it rejects ${total.rejected} ` +
+        `(${pct(total.rejected, total.checked)}).`);
+    out();
+    out('| tense | compared | identical | other form | particle\'s place | accepted | rejected |');
+    out('|---|---:|---:|---:|---:|---:|---:|');
+    for (const title of titles) {
+        const t = of(title);
+        const yes = t.identical + t['other form'] + t['particle\'s place'];
+        out(`| ${title} | ${t.checked} | ${t.identical} | ${t['other form']} | ${t['particle\'s place']} | ` +
+            `${yes} (${pct(yes, t.checked)}) | ${t.rejected} |`);
+    }
+    out();
+    out('### What it still rejects, and why');
+    out();
+    const byVerdict = (verdict) => rejected.filter((r) => r.verdict === verdict);
+    for (const [verdict, { decision, reason }] of Object.entries(REJECTIONS)) {
+        const list = byVerdict(verdict);
+        out(`- **${verdict}**: ${list.length} forms. Decision: ${decision} Reason: ${reason}`);
+    }
+    const others = byVerdict('participle of another reading');
+    if (others.length > 0) {
+        out();
+        out('| verb | meaning | catalogue | rejected |');
+        out('|---|---|---|---|');
+        for (const r of others) out(`| ${r.verb} | ${r.meaning} | ${r.ours} | ${r.rejectedForm} |`);
+        out();
+    }
+    const differing = byVerdict('difference');
+    out(`- **real differences**: ${differing.length} forms, each under the decision listed in ` +
+        '"Every difference" below, where its reason stands:');
+    out();
+    const counts = new Map();
+    for (const d of differing) {
+        const rule = decisions.find((r) => r.matches(d));
+        const title = rule ? rule.title : 'Not yet explained';
+        counts.set(title, (counts.get(title) || 0) + 1);
+    }
+    out('| decision | forms rejected |');
+    out('|---|---:|');
+    for (const [title, n] of counts) out(`| ${title} | ${n} |`);
+    out();
+    const oldSpelling = byVerdict('old spelling');
+    if (oldSpelling.length > 0) {
+        out('The forms in the spelling before the reform, by verb:');
+        out();
+        byVerbTable(oldSpelling);
+        out();
+    }
+    for (const verdict of ['optional -e', 'second form']) {
+        if (byVerdict(verdict).length === 0) continue;
+        out(`Rejected although standard (${verdict}), a fault of the catalogue:`);
+        out();
+        byVerbTable(byVerdict(verdict));
+        out();
+    }
+}
+
 function writeReport(path, records, audit) {
-    const { tally, byKind, differences, placed, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS, handChecked, coverage } = audit;
+    const { tally, byKind, differences, placed, missing, notInUse, unrecorded, decisions, homographs, UNCHECKED, SIMPLE, COMPOUND, VARIANTS, handChecked, coverage, accepted, rejected, ACCEPTANCE } = audit;
     const lines = [];
     const out = (text = '') => lines.push(text);
     const byVerbTable = (list) => verbTable(out, list);
@@ -125,6 +219,7 @@ function writeReport(path, records, audit) {
     }
     for (const title of UNCHECKED) out(`| ${title} | 0 | ${'– | '.repeat(VARIANTS.length + 3)}not in the source | |`);
     out();
+    writeAcceptance(out, { accepted, rejected, ACCEPTANCE, decisions, titles: [...simpleTitles, ...compoundTitles], byVerbTable });
 
     const meaningOf = new Map(records.map((r) => [r.listed, r.meaning]));
     out('## What the source does not record');

@@ -238,9 +238,11 @@ Conjugation conjugate(const Verb& verb) {
     c.subjunctive1 = subjunctive1Paradigm(s);
     c.subjunctive2 = eParadigm(subjunctive2Form(verb, preterite));
     c.participle = participleOf(verb, s);
-    // Modals and verbs without the du and ihr persons (es regnet) have no imperative.
-    if (verb.type != VerbType::Modal && verb.persons == Persons::All) {
-        c.imperativeDu = imperativeDuOf(verb, s, present);
+    // Modals, verbs without the du and ihr persons (es regnet) and those whose imperative nobody
+    // says have none.
+    if (verb.type != VerbType::Modal && verb.persons == Persons::All && verb.hasImperative) {
+        c.imperativeDu = verb.imperativeDu.empty() ? imperativeDuOf(verb, s, present)
+                                                   : verb.imperativeDu.front();
         c.imperativeIhr = c.present[Ihr];
         c.imperativeSie = c.present[Sie];
     }
@@ -251,6 +253,80 @@ Conjugation conjugate(const Verb& verb) {
         c.imperativeDu = "werde";
     }
     return c;
+}
+
+std::vector<Verb> withOtherParts(const Verb& verb) {
+    std::vector<Verb> verbs;
+    if (!verb.parts) return verbs;
+    std::string PrincipalParts::*const fields[] = {
+        &PrincipalParts::thirdPerson, &PrincipalParts::preterite, &PrincipalParts::participle,
+        &PrincipalParts::subjunctive2};
+    for (std::size_t i = 0; i < verb.parts->others.size(); ++i)
+        for (const std::string& form : verb.parts->others[i]) {
+            Verb other = verb;
+            (*other.parts).*fields[i] = form;
+            verbs.push_back(std::move(other));
+        }
+    return verbs;
+}
+
+namespace {
+
+// The -e of the du imperative is optional where the catalogue leaves it out: lern / lerne,
+// komm / komme, tu / tue, but not where it is needed (arbeite), in a changed stem (lies) or in
+// wisse, sei, werde; in halte, rate, lade it may go. In -eln and -ern verbs the stem's e may go or
+// stay (sammle / sammele, wandere / wandre), in the ich present too.
+std::string otherElErForm(const Stem& s) {
+    return s.el ? s.stem + "e" : withoutSuffix(s.stem, 2) + "re";
+}
+
+std::string otherImperativeDu(const Verb& verb, const Stem& s, const Conjugation& c) {
+    // Forms the list gives where no rule does: the other is the second of them (genese / genes).
+    if (!verb.imperativeDu.empty())
+        return verb.imperativeDu.size() > 1 && !c.imperativeDu.empty() ? verb.imperativeDu[1] : "";
+    const std::string& du = c.imperativeDu;
+    if (verb.base == "sein" || verb.base == "werden" || du != plainImperative(s)) return {};
+    if (s.el || s.er) return otherElErForm(s);
+    // Strong verbs in -d and -t with an umlaut in er/sie/es: halt / halte, rat / rate, lad / lade
+    bool umlautOnly = hasUmlaut(c.present[Er]) && !hasUmlaut(s.stem);
+    if (du == s.stem + "e" && endsInDentalStop(s.stem) && umlautOnly) return s.stem;
+    if (du != s.stem || endsWith(du, "e")) return {};
+    return du + "e";
+}
+
+// A strong Konjunktiv II made from the preterite has full and contracted endings in du and ihr
+// (kämest / kämst, kämet / kämt), except after -d, -t and a sibilant (fändest, läsest); sein
+// gives wärst and wärt first, wärest and wäret beside them. A Konjunktiv II that the parts give
+// (stürbe, schwüre) keeps its full endings.
+void otherSubjunctive2(const Verb& verb, const std::string& preterite, Paradigm& forms) {
+    if (verb.base == "sein") {
+        forms[Du] = "wärest";
+        forms[Ihr] = "wäret";
+        return;
+    }
+    const std::string& ich = forms[Ich];
+    if (verb.parts && !verb.parts->subjunctive2.empty()) return;
+    if (endsWith(preterite, "e") || !endsWith(ich, "e") || endsWith(ich, "ee")) return;
+    std::string stem = withoutSuffix(ich, 1);
+    if (endsInDentalStop(stem) || isSibilant(stem) || endsWith(stem, "sch")) return;
+    forms[Du] = stem + "st";
+    forms[Ihr] = stem + "t";
+}
+
+} // namespace
+
+Conjugation otherEndings(const Verb& verb, const Conjugation& c) {
+    Conjugation other = c;
+    const Stem s(verb.core);
+    if (other.present[Ich] == s.firstPerson() && (s.el || s.er))
+        other.present[Ich] = otherElErForm(s);
+    // The strong preterite after a sibilant: du bissest / bisst, lasest / last.
+    const std::string& preterite = c.preterite[Ich];
+    if (!endsWith(preterite, "e") && isSibilant(preterite) && c.preterite[Du] == preterite + "est")
+        other.preterite[Du] = preterite + "t";
+    otherSubjunctive2(verb, preterite, other.subjunctive2);
+    if (std::string du = otherImperativeDu(verb, s, c); !du.empty()) other.imperativeDu = du;
+    return other;
 }
 
 } // namespace verbgen

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace verbgen {
 
@@ -26,6 +27,16 @@ struct Conjugation {
 };
 
 Conjugation conjugate(const Verb& verb);
+
+// The verb once with each other standard form of its principal parts in place of the first
+// ("senden" with "sendete", then with "gesendet"); none for a weak verb.
+std::vector<Verb> withOtherParts(const Verb& verb);
+
+// The conjugation with the other of two standard endings wherever there are two: the du
+// imperative with or without its -e (lern / lerne), full and contracted endings (kämest /
+// kämst, wärst / wärest, bissest / bisst), the ich form of -eln and -ern verbs (sammle /
+// sammele). Forms with only one standard ending stay as they are.
+Conjugation otherEndings(const Verb& verb, const Conjugation& c);
 
 // The present-tense stem: the infinitive less "-en" ("lern"), less "-n" after -el/-er
 // ("sammel", "wander"), after a vowel ("tu", "sei") and after the long ie of knien ("knie").

@@ -2,9 +2,12 @@
 #include "records.h"
 
 #include "conjugate.h"
+#include "source.h"
+#include "verbdata/windows1252.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace verbgen {
@@ -13,6 +16,9 @@ namespace {
 
 using verbdata::RecordKind;
 using Columns = std::array<std::string, 4>;
+
+// The mark of alternatives in a label (verbdata::kAlternativeMark), here in UTF-8.
+constexpr const char* kMark = "\u00A6";
 
 constexpr std::array<const char*, verbdata::kTenseCount> kTenseTags = {
     "present",        "past",           "future",          "perfect",          "pluperfect",
@@ -38,18 +44,28 @@ Verb auxiliaryVerb(const char* infinitive, PrincipalParts parts) {
     return verb;
 }
 
+const Verb& habenVerb() {
+    static const Verb verb = auxiliaryVerb("haben", {"hat", "hatte", "gehabt", "", 1, {}});
+    return verb;
+}
+const Verb& seinVerb() {
+    static const Verb verb = auxiliaryVerb("sein", {"ist", "war", "gewesen", "", 1, {}});
+    return verb;
+}
+const Verb& werdenVerb() {
+    static const Verb verb = auxiliaryVerb("werden", {"wird", "wurde", "geworden", "", 1, {}});
+    return verb;
+}
 const Conjugation& haben() {
-    static const Conjugation c =
-        conjugate(auxiliaryVerb("haben", {"hat", "hatte", "gehabt", "", 1}));
+    static const Conjugation c = conjugate(habenVerb());
     return c;
 }
 const Conjugation& sein() {
-    static const Conjugation c = conjugate(auxiliaryVerb("sein", {"ist", "war", "gewesen", "", 1}));
+    static const Conjugation c = conjugate(seinVerb());
     return c;
 }
 const Conjugation& werden() {
-    static const Conjugation c =
-        conjugate(auxiliaryVerb("werden", {"wird", "wurde", "geworden", "", 1}));
+    static const Conjugation c = conjugate(werdenVerb());
     return c;
 }
 
@@ -62,8 +78,17 @@ struct TenseWords {
     std::string perfectInfinitive;
 };
 
-TenseWords tenseWords(int tense, const Verb& verb, const Conjugation& c) {
-    const Conjugation& perfect = verb.auxiliary == Auxiliary::Sein ? sein() : haben();
+// The conjugations that make up a verb's forms: its own and those of its auxiliaries.
+struct Forms {
+    Conjugation verb;
+    const Conjugation* haben = nullptr;
+    const Conjugation* sein = nullptr;
+    const Conjugation* werden = nullptr;
+};
+
+TenseWords tenseWords(int tense, const Verb& verb, const Forms& forms) {
+    const Conjugation& c = forms.verb;
+    const Conjugation& perfect = verb.auxiliary == Auxiliary::Sein ? *forms.sein : *forms.haben;
     const char* perfectInfinitive = verb.auxiliary == Auxiliary::Sein ? "sein" : "haben";
     switch (tense) {
     case 0:
@@ -71,13 +96,13 @@ TenseWords tenseWords(int tense, const Verb& verb, const Conjugation& c) {
     case 1:
         return {&c.preterite, nullptr, "", ""};
     case 2:
-        return {nullptr, &werden().present, c.infinitive, ""};
+        return {nullptr, &forms.werden->present, c.infinitive, ""};
     case 3:
         return {nullptr, &perfect.present, c.participle, ""};
     case 4:
         return {nullptr, &perfect.preterite, c.participle, ""};
     case 5:
-        return {nullptr, &werden().present, c.participle, perfectInfinitive};
+        return {nullptr, &forms.werden->present, c.participle, perfectInfinitive};
     case 6:
         return {&c.subjunctive1, nullptr, "", ""};
     case 7:
@@ -87,13 +112,13 @@ TenseWords tenseWords(int tense, const Verb& verb, const Conjugation& c) {
     case 9:
         return {nullptr, &perfect.subjunctive2, c.participle, ""};
     case 10:
-        return {nullptr, &werden().subjunctive1, c.infinitive, ""};
+        return {nullptr, &forms.werden->subjunctive1, c.infinitive, ""};
     case 11:
-        return {nullptr, &werden().subjunctive2, c.infinitive, ""};
+        return {nullptr, &forms.werden->subjunctive2, c.infinitive, ""};
     case 12:
-        return {nullptr, &werden().subjunctive1, c.participle, perfectInfinitive};
+        return {nullptr, &forms.werden->subjunctive1, c.participle, perfectInfinitive};
     default:
-        return {nullptr, &werden().subjunctive2, c.participle, perfectInfinitive};
+        return {nullptr, &forms.werden->subjunctive2, c.participle, perfectInfinitive};
     }
 }
 
@@ -185,12 +210,75 @@ std::array<std::string, 2> headerLines(const Verb& verb, int tense) {
 }
 
 // The word (or, in the imperative row, words) of one sheet box in one tense.
-std::string boxWord(const Verb& verb, const Conjugation& c, int tense, int box) {
-    if (box > 32) return imperativeBoxes(verb, c)[static_cast<std::size_t>(box - 33)];
+std::string boxWord(const Verb& verb, const Forms& forms, int tense, int box) {
+    if (box > 32) return imperativeBoxes(verb, forms.verb)[static_cast<std::size_t>(box - 33)];
     auto row = static_cast<std::size_t>((box - 1) % 4 + (box > 16 ? 4 : 0));
     auto column = static_cast<std::size_t>(((box - 1) % 16) / 4);
     if (!hasRow(verb, row)) return "";
-    return rowColumns(verb, tenseWords(tense, verb, c), kRowPerson[row])[column];
+    return rowColumns(verb, tenseWords(tense, verb, forms), kRowPerson[row])[column];
+}
+
+// The verb's forms first, then every way of making them with another standard form: each other
+// principal part, and each of those with the other standard endings, also of the auxiliaries
+// (du wärest gegangen beside du wärst gegangen).
+std::vector<Forms> formsOf(const Verb& verb) {
+    static const Conjugation otherHaben = otherEndings(habenVerb(), haben());
+    static const Conjugation otherSein = otherEndings(seinVerb(), sein());
+    static const Conjugation otherWerden = otherEndings(werdenVerb(), werden());
+    std::vector<Forms> all;
+    Conjugation own = conjugate(verb);
+    all.push_back({own, &haben(), &sein(), &werden()});
+    all.push_back({own, &otherHaben, &otherSein, &otherWerden});
+    all.push_back({otherEndings(verb, own), &haben(), &sein(), &werden()});
+    for (const Verb& other : withOtherParts(verb)) {
+        Conjugation c = conjugate(other);
+        all.push_back({otherEndings(other, c), &haben(), &sein(), &werden()});
+        all.push_back({std::move(c), &haben(), &sein(), &werden()});
+    }
+    return all;
+}
+
+// The other standard forms of one box, in the order first made, without repeats.
+std::vector<std::string> boxAlternatives(const Verb& verb, const std::vector<Forms>& forms,
+                                         int tense, int box) {
+    std::vector<std::string> others;
+    std::string first = boxWord(verb, forms.front(), tense, box);
+    if (first.empty()) return others;
+    for (auto f = forms.begin() + 1; f != forms.end(); ++f) {
+        std::string word = boxWord(verb, *f, tense, box);
+        if (!word.empty() && word != first &&
+            std::find(others.begin(), others.end(), word) == others.end())
+            others.push_back(std::move(word));
+    }
+    return others;
+}
+
+std::size_t characters(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// A form line. Its label is the usual tag, or, where the box has other standard forms, the box
+// number and the forms behind the mark ¦ ("E6 ¦sendetest"), or the forms alone where the
+// number leaves no room for them; they must fit in the label.
+std::string formLine(const Verb& verb, const std::vector<Forms>& forms, int tense, int box) {
+    std::string word = boxWord(verb, forms.front(), tense, box);
+    std::vector<std::string> others = boxAlternatives(verb, forms, tense, box);
+    if (others.empty()) return verbdata::makeLine(formTag(verb.kind, tense, box), word);
+    std::string list;
+    for (const std::string& other : others)
+        list += kMark + other;
+    std::string label = "E" + std::to_string(box) + " " + list;
+    if (characters(label) > verbdata::kLabelWidth) label = list;
+    std::size_t length = characters(label);
+    if (length > verbdata::kLabelWidth)
+        throw SourceError(verb.line, "the other standard forms of " + word + " in the " +
+                                         kTenseTags[static_cast<std::size_t>(tense)] +
+                                         " need a label of " + std::to_string(length) +
+                                         " characters, more than " +
+                                         std::to_string(verbdata::kLabelWidth) + ": " + label);
+    return label + std::string(verbdata::kLabelWidth - length, ' ') + word;
 }
 
 std::size_t utf8Length(unsigned char lead) {
@@ -200,7 +288,7 @@ std::size_t utf8Length(unsigned char lead) {
 } // namespace
 
 std::vector<std::string> recordLines(const Verb& verb) {
-    const Conjugation c = conjugate(verb);
+    const std::vector<Forms> forms = formsOf(verb);
     const std::string kind(verbdata::recordKindCode(verb.kind));
     std::vector<std::string> lines;
     lines.reserve(verbdata::kRecordLines);
@@ -209,8 +297,7 @@ std::vector<std::string> recordLines(const Verb& verb) {
         for (const std::string& line : headerLines(verb, tense))
             lines.push_back(line);
         for (int box : verbdata::tenseBlockOf(verb.kind, tense).boxes)
-            lines.push_back(
-                verbdata::makeLine(formTag(verb.kind, tense, box), boxWord(verb, c, tense, box)));
+            lines.push_back(formLine(verb, forms, tense, box));
     }
     while (lines.size() < static_cast<std::size_t>(verbdata::kRecordLines))
         lines.push_back(verbdata::makeLine(kind + " unused", ""));
@@ -260,24 +347,6 @@ std::string catalogueBytes(std::vector<Verb> verbs) {
     return toWindows1252(text);
 }
 
-namespace {
-
-// The characters that Windows-1252 holds at 0x80 to 0x9F, where Latin-1 has control codes: the
-// euro sign, dashes, typographic quotes and the like, by their byte; 0 for the five unused bytes.
-constexpr char16_t kWindows1252Extras[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// The Windows-1252 byte of CODE, one of those characters; anything else stays as it is.
-unsigned long fromWindows1252Extras(unsigned long code) {
-    for (unsigned long byte = 0; byte < 32; ++byte)
-        if (kWindows1252Extras[byte] != 0 && kWindows1252Extras[byte] == code) return 0x80 + byte;
-    return code;
-}
-
-} // namespace
-
 std::string toWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -293,12 +362,14 @@ std::string toWindows1252(std::string_view utf8) {
                 throw std::runtime_error("malformed UTF-8 at byte " + std::to_string(i));
             code = (code << 6) | (next & 0x3F);
         }
-        if (code >= 0x80 && code < 0xA0) code = 0x100; // C1 controls: not text here
-        if (code > 0xFF) code = fromWindows1252Extras(code);
-        if (code > 0xFF)
+        // C1 controls are not text here.
+        const std::optional<char> byte =
+            code >= 0x80 && code < 0xA0 ? std::nullopt
+                                        : verbdata::windows1252Byte(static_cast<char32_t>(code));
+        if (!byte)
             throw std::runtime_error("a character that Windows-1252 cannot hold at byte " +
                                      std::to_string(i));
-        out += static_cast<char>(code);
+        out += *byte;
         i += length;
     }
     return out;

@@ -19,6 +19,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The mark of alternatives in the data file, "¦" in UTF-8.
+constexpr const char* kMark = "\u00A6";
+
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
@@ -42,6 +45,15 @@ std::string withoutMarks(std::string text, char mark) {
 // Splits the written verb into its first word, particle, prefix and base.
 void readStructure(const std::string& written, Verb& verb, bool& reflexive) {
     std::string rest = written;
+    if (std::size_t open = rest.find(" ("); open != std::string::npos) {
+        verb.sense = rest.substr(open + 1);
+        rest.erase(open);
+        if (verb.sense.size() < 3 || !verb.sense.ends_with(')') ||
+            verb.sense.find_first_of("()", 1) != verb.sense.size() - 1)
+            throw LineFault("the verb " + quoted(written) +
+                            " is not well marked: a sense in brackets ends the verb, as in "
+                            "\"sich vor+stellen (etwas)\"");
+    }
     reflexive = rest.starts_with("sich ");
     if (reflexive) rest.erase(0, 5);
     if (std::size_t blank = rest.rfind(' '); blank != std::string::npos) {
@@ -68,7 +80,7 @@ void readStructure(const std::string& written, Verb& verb, bool& reflexive) {
         throw LineFault("the verb " + quoted(written) +
                         " is not well marked: no infinitive in -n after its marks");
     verb.listed = (reflexive ? "sich " : "") + (verb.word.empty() ? "" : verb.word + " ") +
-                  verb.particle + verb.core;
+                  verb.particle + verb.core + (verb.sense.empty() ? "" : " " + verb.sense);
 }
 
 verbdata::RecordKind kindOf(const Verb& verb, bool reflexive) {
@@ -87,29 +99,48 @@ PrincipalParts readParts(const std::string& field) {
     std::vector<std::vector<std::string>> choices;
     for (const std::string& item : items) {
         choices.push_back(split(item, '/'));
-        for (const std::string& choice : choices.back())
-            if (choice.empty()) throw LineFault("an empty principal part in " + quoted(field));
+        const std::vector<std::string>& forms = choices.back();
+        for (auto form = forms.begin(); form != forms.end(); ++form) {
+            if (form->empty()) throw LineFault("an empty principal part in " + quoted(field));
+            if (form->find(kMark) != std::string::npos)
+                throw LineFault("the principal part " + quoted(*form) + " holds " + kMark +
+                                ", which marks alternatives in the data file");
+            if (std::find(forms.begin(), form, *form) != form)
+                throw LineFault("the principal part " + quoted(*form) + " is given twice in " +
+                                quoted(item));
+        }
     }
-    PrincipalParts parts{choices[0][0], choices[1][0], choices[2][0],
+    PrincipalParts parts{choices[0][0],
+                         choices[1][0],
+                         choices[2][0],
                          items.size() == 4 ? choices[3][0] : std::string(),
-                         static_cast<int>(choices[2].size())};
+                         static_cast<int>(choices[2].size()),
+                         {}};
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        parts.others[i].assign(choices[i].begin() + 1, choices[i].end());
     return parts;
 }
 
 bool sameParts(const PrincipalParts& a, const PrincipalParts& b) {
     return a.thirdPerson == b.thirdPerson && a.preterite == b.preterite &&
            a.participle == b.participle && a.subjunctive2 == b.subjunctive2 &&
-           a.participleForms == b.participleForms;
+           a.participleForms == b.participleForms && a.others == b.others;
 }
 
 // The parts of a prefixed verb from those of its base: versteht, verstand, verstanden.
-PrincipalParts prefixed(PrincipalParts parts, const std::string& prefix) {
-    std::string participle = parts.participle;
+std::string prefixedParticiple(const std::string& prefix, std::string participle) {
     if (participle.starts_with("ge")) participle.erase(0, 2);
+    return prefix + participle;
+}
+
+PrincipalParts prefixed(PrincipalParts parts, const std::string& prefix) {
     parts.thirdPerson = prefix + parts.thirdPerson;
     parts.preterite = prefix + parts.preterite;
-    parts.participle = prefix + participle;
+    parts.participle = prefixedParticiple(prefix, parts.participle);
     if (!parts.subjunctive2.empty()) parts.subjunctive2 = prefix + parts.subjunctive2;
+    for (std::size_t i = 0; i < parts.others.size(); ++i)
+        for (std::string& form : parts.others[i])
+            form = i == 2 ? prefixedParticiple(prefix, form) : prefix + form;
     return parts;
 }
 
@@ -118,7 +149,8 @@ VerbType typeOf(const Verb& verb) {
     static const std::set<std::string> modal = {"dürfen", "können", "mögen",
                                                 "müssen", "sollen", "wollen"};
     if (irregular.count(verb.base)) return VerbType::Irregular;
-    if (modal.count(verb.base)) return VerbType::Modal;
+    // Only the modal verbs themselves: bedürfen and vermögen conjugate like them but are not.
+    if (modal.count(verb.core)) return VerbType::Modal;
     if (!verb.parts) return VerbType::Weak;
     if (verb.parts->participle.ends_with("n")) return VerbType::Strong;
     if (verb.parts->preterite == weakPreterite(verb.core)) return VerbType::Weak;
@@ -131,6 +163,20 @@ struct Entry {
     bool weak = false; // "weak" in the parts column: weak, whatever its base verb
     std::optional<PrincipalParts> given;
 };
+
+// The imperative column: empty, "-" for none in use, or du forms separated by "/".
+void readImperative(const std::string& field, Verb& verb) {
+    if (field.empty()) return;
+    if (field == "-") {
+        verb.hasImperative = false;
+        return;
+    }
+    verb.imperativeDu = split(field, '/');
+    for (const std::string& form : verb.imperativeDu)
+        if (form.empty() || form.find(' ') != std::string::npos)
+            throw LineFault("the du imperative must be -, or single words separated by /: " +
+                            quoted(field));
+}
 
 using PartsByCore = std::map<std::string, PrincipalParts>;
 
@@ -148,12 +194,13 @@ Entry readLine(const std::string& text, int number) {
         throw LineFault("a character that Windows-1252 cannot hold");
     }
     std::vector<std::string> fields = split(text, '|');
-    if (fields.size() < 5 || fields.size() > 7)
-        throw LineFault("5 to 7 columns separated by | expected, found " +
+    if (fields.size() < 5 || fields.size() > 8)
+        throw LineFault("5 to 8 columns separated by | expected, found " +
                         std::to_string(fields.size()));
-    fields.resize(7);
+    fields.resize(8);
     Entry entry;
     entry.line = number;
+    entry.verb.line = number;
     Verb& verb = entry.verb;
     bool reflexive = false;
     readStructure(fields[0], verb, reflexive);
@@ -179,6 +226,7 @@ Entry readLine(const std::string& text, int number) {
     else if (!fields[5].empty())
         entry.given = readParts(fields[5]);
     verb.persons = readPersons(fields[6]);
+    readImperative(fields[7], verb);
     return entry;
 }
 
@@ -187,6 +235,7 @@ Entry readLine(const std::string& text, int number) {
 std::vector<Verb> parseSource(std::string_view text) {
     std::vector<Entry> entries;
     PartsByCore partsByCore;
+    std::map<std::string, std::vector<std::string>> imperativeByCore;
     std::set<std::string> listed;
     int number = 0;
     for (std::string_view raw : verbdata::splitLines(text)) {
@@ -203,6 +252,13 @@ std::vector<Verb> parseSource(std::string_view text) {
                 if (!fresh && !sameParts(known->second, *entry.given))
                     throw LineFault("other principal parts of " + quoted(entry.verb.core) +
                                     " were given before");
+            }
+            if (!entry.verb.imperativeDu.empty()) {
+                auto [known, fresh] =
+                    imperativeByCore.emplace(entry.verb.core, entry.verb.imperativeDu);
+                if (!fresh && known->second != entry.verb.imperativeDu)
+                    throw LineFault("another du imperative of " + quoted(entry.verb.core) +
+                                    " was given before");
             }
             entries.push_back(std::move(entry));
         } catch (const LineFault& fault) {
@@ -221,6 +277,10 @@ std::vector<Verb> parseSource(std::string_view text) {
             if (auto base = partsByCore.find(verb.base); base != partsByCore.end())
                 verb.parts = prefixed(base->second, verb.prefix);
         verb.type = typeOf(verb);
+        // A du imperative given for the verb holds for every verb of the same core (halten,
+        // an+halten, inne+halten).
+        if (auto given = imperativeByCore.find(verb.core); given != imperativeByCore.end())
+            verb.imperativeDu = given->second;
         verbs.push_back(std::move(verb));
     }
     return verbs;

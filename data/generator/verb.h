@@ -6,8 +6,10 @@
 
 #include "verbdata/format.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace verbgen {
 
@@ -25,10 +27,15 @@ struct PrincipalParts {
     std::string participle;   // the first standard past participle ("gefahren")
     std::string subjunctive2; // ich form of Konjunktiv II where no rule gives it ("stürbe")
     int participleForms = 1;  // number of standard past participles (gesandt / gesendet: 2)
+    // The other standard forms of each part, in the order above ("sendete" beside "sandte").
+    std::array<std::vector<std::string>, 4> others;
 };
 
 struct Verb {
     std::string listed; // as the verb list shows it: "sich anziehen", "Rad fahren"
+    // A sense of the same spelling, in brackets after the verb: "(etwas)" of "sich vorstellen
+    // (etwas)", which tells it from the verb without it; shown, but no part of any form.
+    std::string sense;
     verbdata::RecordKind kind = verbdata::RecordKind::Nons;
     std::string word;     // two-word verbs: the first word, which stays separate ("Rad")
     std::string particle; // separable particle ("an", "zurück")
@@ -41,6 +48,13 @@ struct Verb {
     Persons persons = Persons::All;
     std::optional<PrincipalParts> parts; // of the core; none for a weak verb
     VerbType type = VerbType::Weak;
+    // The du imperative where no rule gives it: the form used, then the other standard forms
+    // ("halte", "halt"). Empty where the rules give it.
+    std::vector<std::string> imperativeDu;
+    // False for a verb whose imperative nobody says, although it has the du and ihr persons
+    // ("hab Hunger"), as for the modals.
+    bool hasImperative = true;
+    int line = 0; // where the source list gives the verb, counted from 1
 };
 
 // The type code of the data file: w, s, m, i, d.

@@ -4,9 +4,11 @@
 
 #include "appearance/help_text.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace drill {
 
@@ -17,8 +19,29 @@ void TForm1::btnHelpClick() {
     helppanel->show();
 }
 
+// The focus, when it was on the panel, goes back to the box the learner was working in.
 void TForm1::ksoOfficeButton2Click() {
+    const bool focusOnPanel = helppanel->isAncestorOf(QApplication::focusWidget());
     helppanel->hide();
+    if (!focusOnPanel) return;
+    if (EntryBox* box = activeEntryBox(); box && !box->isHidden())
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+    if (!helppanel->isVisible()) return QWidget::focusNextPrevChild(next);
+    QWidget* widget = focusWidget() ? focusWidget() : helppanel;
+    for (QWidget* start = widget;;) {
+        widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (widget == start) return false;
+        const bool onPanel =
+            helppanel->isAncestorOf(widget) || widget == btnHelp || widget == ksoOfficeButton1;
+        if (onPanel && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
 }
 
 void TForm1::fillHelpPanel() {

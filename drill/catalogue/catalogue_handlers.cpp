@@ -15,7 +15,10 @@ namespace drill {
 
 void TForm1::GetData() {
     const std::string file = QFile::encodeName(catalogueFile).toStdString();
-    if (!verbLines.load(file)) {
+    if (givenCatalogue) {
+        verbLines.adopt(std::move(*givenCatalogue));
+        givenCatalogue.reset();
+    } else if (!verbLines.load(file)) {
         dialogs->showError(QFile::decodeName(
             QByteArray::fromStdString(verbdata::withFullStop(verbdata::cannotOpenFile(file)))));
         RefreshEBoxes(); // no verb: the sheet stays hidden

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lookup_collation.h"
 
-#include "text/ansi.h"
+#include "verbdata/windows1252.h"
 
 #include <QVarLengthArray>
 
@@ -14,7 +14,7 @@ namespace {
 using Units = QVarLengthArray<char16_t, 64>;
 
 void decode(std::string_view text, Units& out) {
-    const auto& units = ansiUnits();
+    const auto& units = verbdata::windows1252Units();
     out.resize(static_cast<qsizetype>(text.size()));
     for (std::size_t i = 0; i < text.size(); ++i)
         out[static_cast<qsizetype>(i)] = units[static_cast<unsigned char>(text[i])];

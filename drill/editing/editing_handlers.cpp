@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
 
 namespace drill {
 
@@ -67,14 +68,16 @@ void TForm1::ReturnCursor() {
 }
 
 // F5 to F8 insert the special characters whatever modifiers are held; Return in the Alpha box
-// looks the typed letters up.
+// looks the typed letters up, and in a sheet box tests the answers as the button does.
 void TForm1::KeyDown(int key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_F5) btnUmlautaClick();
     if (key == Qt::Key_F6) btnUmlautoClick();
     if (key == Qt::Key_F7) btnUmlautuClick();
     if (key == Qt::Key_F8) btnSzetClick();
     bool returnKey = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (returnKey && practiceState().activeBox == kAlphaBox) InitializeComboBoxes();
+    int box = practiceState().activeBox;
+    if (returnKey && box == kAlphaBox) InitializeComboBoxes();
+    if (returnKey && box >= 1 && box <= kSheetBoxes) btnTestAnswers->click();
 }
 
 } // namespace drill

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet.h"
 
+#include "verbdata/alternatives.h"
 #include "verbdata/format.h"
+
+#include <algorithm>
 
 namespace drill {
 
@@ -80,6 +83,7 @@ void Sheet::RefreshEBoxes() {
     }
     for (int k = 1; k <= kSheetBoxes; ++k) {
         state_.answers[k].clear();
+        state_.alternatives[k].clear();
         state_.savedEntries[k].clear();
     }
     state_.revealPool.clear();
@@ -121,8 +125,12 @@ void Sheet::readTenseBlock(std::size_t recordStart, verbdata::RecordKind kind, i
     };
     header1 = line(block.startLine);
     header2 = line(block.startLine + 1);
-    for (std::size_t i = 0; i < block.boxes.size(); ++i)
-        state_.answers[block.boxes[i]] = line(block.formLine(i));
+    for (std::size_t i = 0; i < block.boxes.size(); ++i) {
+        std::string_view formLine = line(block.formLine(i));
+        state_.answers[block.boxes[i]] = formLine;
+        for (std::string_view other : verbdata::labelAlternatives(formLine))
+            state_.alternatives[block.boxes[i]].emplace_back(other);
+    }
 }
 
 int Sheet::activeSheetBox() const {
@@ -144,15 +152,29 @@ void Sheet::AlphaEditGetFocus() {
     state_.revealDone = false;
 }
 
-void Sheet::btnTestAnswersRestoreClick() {
-    for (int k = 1; k <= kSheetBoxes; ++k)
-        view_.setBoxColour(k, BoxColour::Normal);
+bool Sheet::isAlternative(int box, std::string_view text) const {
+    const std::vector<std::string>& others = state_.alternatives[box];
+    return std::find(others.begin(), others.end(), text) != others.end();
 }
 
+void Sheet::btnTestAnswersRestoreClick() {
+    for (int k = 1; k <= kSheetBoxes; ++k) {
+        view_.setBoxColour(k, BoxColour::Normal);
+        view_.setAcceptedNote(k, {});
+    }
+}
+
+// A box is right when it holds its form or one of the box's other standard forms, exactly.
 void Sheet::btnTestAnswersClick() {
     btnTestAnswersRestoreClick();
-    for (int k = 1; k <= kSheetBoxes; ++k)
-        if (view_.boxText(k) != state_.answers[k]) view_.setBoxColour(k, BoxColour::Mismatch);
+    for (int k = 1; k <= kSheetBoxes; ++k) {
+        std::string text = view_.boxText(k);
+        if (text == state_.answers[k]) continue;
+        if (isAlternative(k, text))
+            view_.setAcceptedNote(k, state_.answers[k]);
+        else
+            view_.setBoxColour(k, BoxColour::Mismatch);
+    }
 }
 
 void Sheet::btnShowAllClick() {

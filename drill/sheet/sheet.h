@@ -10,10 +10,11 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drill {
 
-constexpr int kSheetBoxes = 36;
+using verbdata::kSheetBoxes;
 // activeBox names one sheet box (1 to 36), the Alpha box, or none.
 constexpr int kNoBox = 0;
 constexpr int kAlphaBox = 37;
@@ -34,6 +35,9 @@ public:
     virtual void setBoxEntry(int box, std::string_view entry) = 0;
     virtual void setBoxVisible(int box, bool visible) = 0;
     virtual void setBoxColour(int box, BoxColour colour) = 0;
+    // Tells the learner whose entry was right but not the form the catalogue shows which form
+    // that is; an empty form takes the note away.
+    virtual void setAcceptedNote(int box, std::string_view shownForm) = 0;
 
     virtual void setHeaderLines(std::string_view line1, std::string_view line2) = 0;
     virtual void setTenseCaption(std::string_view caption) = 0;
@@ -58,6 +62,8 @@ public:
 // (index 0 is unused).
 struct PracticeState {
     std::array<std::string, kSheetBoxes + 1> answers;
+    // The other standard forms of each box, which Test Answers accepts as well.
+    std::array<std::vector<std::string>, kSheetBoxes + 1> alternatives;
     std::array<std::string, kSheetBoxes + 1> savedEntries; // as the view's boxEntry gives them
     int activeBox = kNoBox;
     std::string revealPool;
@@ -98,6 +104,7 @@ private:
     void readTenseBlock(std::size_t recordStart, verbdata::RecordKind kind, int tense,
                         std::string_view& header1, std::string_view& header2);
     int activeSheetBox() const;
+    bool isAlternative(int box, std::string_view text) const;
 
     SheetView& view_;
     const verbdata::LineFile& verbLines_;

@@ -6,6 +6,7 @@ namespace drill {
 
 void TForm1::RefreshEBoxes() {
     sheet.RefreshEBoxes();
+    emit refilled();
 }
 
 #define FLEXORIA_DEFINE_ENTER(k)                                                                   \

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include "common/accessible_roles.h"
 #include "text/ansi.h"
 #include "window/form1.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace drill {
 
@@ -23,7 +27,8 @@ struct ControlText {
 const ControlText kControlTexts[] = {
     {"Form1", nullptr, "Drill for German verb conjugation"},
     {"AlphaEdit", "Alpha",
-     "Type the first letters of a verb, then press Return to find it in the verb list"},
+     "Type the first letters of a verb, then press Return to find it in the verb list; Alt+L "
+     "comes here from anywhere"},
     {"btnAlpha", "Find verb",
      "Selects the verb in the verb list that begins with the letters in the Alpha box"},
     {"ComboBox1", "Verb List", "The verb on the sheet"},
@@ -51,20 +56,23 @@ const ControlText kControlTexts[] = {
     {"btnShowCorrectRestore", "Restore after Show Correct",
      "Puts your entry back into the box that Show Correct filled"},
     {"SpChar", "Special character", "Carries a special character to the clipboard"},
-    {"panTy", nullptr, "Click to show or hide the verb's type"},
-    {"leftCopy", nullptr, "Copies the text of the active box to the clipboard"},
-    {"rightCopy", nullptr, "Copies the text of the active box to the clipboard"},
-    {"leftPaste", nullptr, "Pastes the clipboard's text into the active box at the cursor"},
-    {"rightPaste", nullptr, "Pastes the clipboard's text into the active box at the cursor"},
-    {"btnUmlauta", "Insert \xe4", "Types \xe4 into the active box; the key F5 does the same"},
-    {"btnUmlauto", "Insert \xf6", "Types \xf6 into the active box; the key F6 does the same"},
-    {"btnUmlautu", "Insert \xfc", "Types \xfc into the active box; the key F7 does the same"},
-    {"btnSzet", "Insert \xdf", "Types \xdf into the active box; the key F8 does the same"},
-    {"btnUmlautaR", "Insert \xe4", "Types \xe4 into the active box; the key F5 does the same"},
-    {"btnUmlautoR", "Insert \xf6", "Types \xf6 into the active box; the key F6 does the same"},
-    {"btnUmlautuR", "Insert \xfc", "Types \xfc into the active box; the key F7 does the same"},
-    {"btnSzetR", "Insert \xdf", "Types \xdf into the active box; the key F8 does the same"},
-    {"btnVar", nullptr, "The number of past participle forms of the verb"},
+    {"panTy", nullptr, "Click or press Alt+Y to show or hide the verb's type"},
+    {"leftCopy", "Copy, left", "Copies the text of the active box to the clipboard"},
+    {"rightCopy", "Copy, right", "Copies the text of the active box to the clipboard"},
+    {"leftPaste", "Paste, left", "Pastes the clipboard's text into the active box at the cursor"},
+    {"rightPaste", "Paste, right", "Pastes the clipboard's text into the active box at the cursor"},
+    {"btnUmlauta", "Insert \xe4, left", "Types \xe4 into the active box; the key F5 does the same"},
+    {"btnUmlauto", "Insert \xf6, left", "Types \xf6 into the active box; the key F6 does the same"},
+    {"btnUmlautu", "Insert \xfc, left", "Types \xfc into the active box; the key F7 does the same"},
+    {"btnSzet", "Insert \xdf, left", "Types \xdf into the active box; the key F8 does the same"},
+    {"btnUmlautaR", "Insert \xe4, right",
+     "Types \xe4 into the active box; the key F5 does the same"},
+    {"btnUmlautoR", "Insert \xf6, right",
+     "Types \xf6 into the active box; the key F6 does the same"},
+    {"btnUmlautuR", "Insert \xfc, right",
+     "Types \xfc into the active box; the key F7 does the same"},
+    {"btnSzetR", "Insert \xdf, right", "Types \xdf into the active box; the key F8 does the same"},
+    {"btnVar", "Participle variants", "The number of past participle forms of the verb"},
     {"helppanel", "Help", nullptr},
     {"ksoOfficeMemo1", "Help text", nullptr},
     {"ksoOfficeButton2", "Close help", "Hides the help panel"},
@@ -73,6 +81,10 @@ const ControlText kControlTexts[] = {
 };
 
 const char* const kMismatchDescription = "Marked wrong: this is not the correct form";
+// Set on a sheet box while Test Answers has it marked.
+const char* const kMarkedProperty = "flexoriaMarked";
+// The window's announcer.
+const char* const kAnnouncerProperty = "flexoriaAnnouncer";
 
 // Persons of the rows 1 to 4 of the left and the right half of the sheet.
 const char* const kPersons[2][4] = {{"ich", "du", "Sie", "er/sie/es"},
@@ -93,16 +105,26 @@ void setDescription(QWidget* widget, const QString& description) {
         widget->setAccessibleDescription(description);
 }
 
-// "du, Indikativ Präteritum, word 2"; without a tense "du, word 2".
-QString sheetBoxName(int box, const QString& tense) {
+// "du, Indikativ Präteritum, word 2"; without a tense "du, word 2". `word` counts the boxes of the
+// person's row that the sheet shows, from the left.
+QString sheetBoxName(int box, const QString& tense, int word) {
     if (box >= kImperativeRow)
         return QString::fromLatin1(kImperativeNames[box - kImperativeRow])
             .arg(fromAnsi(tenseCaption(kImperativeTense)));
-    int half = (box - 1) / 16, column = (box - 1) % 16 / 4 + 1, row = (box - 1) % 4;
+    int half = (box - 1) / 16, row = (box - 1) % 4;
     QStringList parts{QString::fromLatin1(kPersons[half][row])};
     if (!tense.isEmpty()) parts << tense;
-    parts << QStringLiteral("word %1").arg(column);
+    parts << QStringLiteral("word %1").arg(word);
     return parts.join(QStringLiteral(", "));
+}
+
+// The place of sheet box k among the shown boxes of its row; a hidden box counts as if shown.
+int wordInRow(const TForm1& form, int box) {
+    int first = (box - 1) / 16 * 16 + (box - 1) % 4 + 1; // column 1 of the same row
+    int word = 1;
+    for (int k = first; k < box; k += 4)
+        if (!form.E[k]->isHidden()) ++word;
+    return word;
 }
 
 // Keeps the names of the sheet boxes in step with the tense list.
@@ -112,15 +134,15 @@ public:
         // The tense list is first set, with its signals blocked, while the window is first
         // shown; the window hears that it has been shown (ShowToParent) only after that.
         form.installEventFilter(this);
-        // Every later change of tense comes through the list's selection.
-        connect(form.ComboBox2, &QComboBox::currentIndexChanged, this, &SheetBoxNames::update);
+        // Every later refill: a change of verb or tense, or a lookup.
+        connect(&form, &TForm1::refilled, this, &SheetBoxNames::update);
         update();
     }
 
     void update() {
         QString tense = fromAnsi(tenseCaption(form.ComboBox2->currentIndex()));
         for (int k = 1; k <= kSheetBoxes; ++k)
-            setName(form.E[k], sheetBoxName(k, tense));
+            setName(form.E[k], sheetBoxName(k, tense, wordInRow(form, k)));
     }
 
 protected:
@@ -163,7 +185,102 @@ private:
     TForm1& form;
 };
 
+// A notice of no size in the window's corner: shown again with each text, which a screen reader
+// then speaks.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(TForm1& form) : QWidget(&form) {
+        setObjectName(QStringLiteral("announcement"));
+        setGeometry(0, 0, 0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        flexoria::tellAsNotice(this);
+    }
+
+    void announce(const QString& text) {
+        hide();
+        setAccessibleName(text);
+        show();
+    }
+};
+
+// What a screen reader is told after each practice action.
+class Announcements : public QObject {
+public:
+    explicit Announcements(TForm1& form) : QObject(&form), form(form) {
+        after(form.btnTestAnswers, [this] { return testResult(); });
+        after(form.btnTestAnswersRestore, [] { return QStringLiteral("Marks removed"); });
+        after(form.btnShowAll, [] { return QStringLiteral("All forms shown"); });
+        after(form.btnShowAllRestore, [] { return QStringLiteral("Your entries are back"); });
+        after(form.btnShowCorrect, [this] { return activeBoxText(QStringLiteral("Shown")); });
+        after(form.btnShowCorrectRestore,
+              [this] { return activeBoxText(QStringLiteral("Restored")); });
+        after(form.btnShowRand, [this] { return revealedLetters(); });
+        for (QPushButton* copy : {form.leftCopy, form.rightCopy})
+            after(copy, [this] { return activeBoxText(QStringLiteral("Copied")); });
+        connect(&form, &TForm1::refilled, this, [this] { drill::announce(this->form, sheet()); });
+    }
+
+private:
+    template <class Text> void after(QPushButton* button, Text text) {
+        connect(button, &QPushButton::clicked, this, [this, text] {
+            QString said = text();
+            if (!said.isEmpty()) drill::announce(form, said);
+        });
+    }
+
+    // "3 of 8 wrong", or "all right".
+    QString testResult() const {
+        int shown = 0, wrong = 0;
+        for (int k = 1; k <= kSheetBoxes; ++k) {
+            if (form.E[k]->isHidden()) continue;
+            ++shown;
+            if (form.E[k]->property(kMarkedProperty).toBool()) ++wrong;
+        }
+        if (wrong == 0) return QStringLiteral("all right");
+        return QStringLiteral("%1 of %2 wrong").arg(wrong).arg(shown);
+    }
+
+    // "Shown: wusch"; nothing when no sheet box is active.
+    QString activeBoxText(const QString& what) const {
+        int box = form.practiceState().activeBox;
+        if (box < 1 || box > kSheetBoxes) return {};
+        QString text = form.E[box]->text();
+        return QStringLiteral("%1: %2").arg(what, text.isEmpty() ? QStringLiteral("empty") : text);
+    }
+
+    // The letters so far, one by one: "w, u, s".
+    QString revealedLetters() const {
+        QString letters = form.EdS4->text();
+        if (letters.isEmpty()) return {};
+        QStringList each;
+        for (QChar letter : letters)
+            each << QString(letter);
+        return QStringLiteral("Letters: %1").arg(each.join(QStringLiteral(", ")));
+    }
+
+    // "sich waschen, to wash (oneself), Indikativ Präteritum".
+    QString sheet() const {
+        QStringList parts;
+        for (QLabel* line : {form.Label9, form.Label15, form.Label12})
+            if (!line->text().trimmed().isEmpty()) parts << line->text().trimmed();
+        return parts.join(QStringLiteral(", "));
+    }
+
+    TForm1& form;
+};
+
 } // namespace
+
+void announce(TForm1& form, const QString& text) {
+    if (!form.isActiveWindow()) return;
+    if (auto* announcer = qvariant_cast<QObject*>(form.property(kAnnouncerProperty)))
+        static_cast<Announcer*>(announcer)->announce(text);
+}
+
+void nameVariantButton(QWidget* button, const QString& digit) {
+    setName(button, QStringLiteral("Participle variants: %1").arg(digit));
+}
 
 void showWholeTextWhereCut(QLabel* line) {
     const bool cut = line->x() + line->width() > line->parentWidget()->width();
@@ -173,6 +290,10 @@ void showWholeTextWhereCut(QLabel* line) {
 }
 
 void setUpAccessibility(TForm1& form) {
+    // Before any name is set: a name set tells assistive technology, which makes the interface.
+    flexoria::tellAsWindow(&form);
+    for (QWidget* panel : {form.Panel1, form.Panel2, form.helppanel})
+        flexoria::tellAsGroup(panel);
     for (const ControlText& text : kControlTexts) {
         QWidget* widget = form.objectName() == QLatin1String(text.control)
                               ? &form
@@ -183,10 +304,20 @@ void setUpAccessibility(TForm1& form) {
     }
     new SheetBoxNames(form);
     new HeaderLineCuts(form);
+    form.setProperty(kAnnouncerProperty, QVariant::fromValue<QObject*>(new Announcer(form)));
+    new Announcements(form);
 }
 
 void setMismatchMark(QWidget* box, bool marked) {
+    box->setProperty(kMarkedProperty, marked);
     setDescription(box, marked ? QString::fromLatin1(kMismatchDescription) : QString());
+}
+
+void setAcceptedMark(QWidget* box, const QString& shownForm) {
+    QString note = shownForm.isEmpty() ? QString() : QStringLiteral("also right: ") + shownForm;
+    if (box->toolTip() == note) return;
+    box->setToolTip(note);
+    setDescription(box, note);
 }
 
 } // namespace drill

@@ -8,15 +8,13 @@
 namespace drill {
 
 void MessageBoxDialogs::showError(const QString& message) {
-    flexoria::CentredMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                                    message);
-    box.exec();
+    flexoria::showMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                             message);
 }
 
 void MessageBoxDialogs::showInformation(const QString& text) {
-    flexoria::CentredMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    flexoria::showMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, nullptr,
+                             {}, true);
 }
 
 } // namespace drill

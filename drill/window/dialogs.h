@@ -17,7 +17,8 @@ public:
     virtual void showInformation(const QString& text) = 0;
 };
 
-// Real modal message boxes, centred on the screen.
+// Real message boxes, centred on the screen: modal on the desktop, open without waiting in
+// the browser.
 class MessageBoxDialogs : public Dialogs {
 public:
     void showError(const QString& message) override;

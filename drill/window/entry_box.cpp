@@ -5,10 +5,38 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
 
 namespace drill {
 
+namespace {
+
+// A line edit shows its caret while it holds a selection, with the focus or without: the styles
+// blink the caret over selected text. Only the box with the focus shows a caret here.
+class OneCaretStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_BlinkCursorWhenTextSelected && widget && !widget->hasFocus())
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* oneCaretStyle() {
+    static QPointer<OneCaretStyle> style;
+    if (!style) {
+        style = new OneCaretStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
+    setStyle(oneCaretStyle());
     showSelection(false); // until the box has the focus
     // Every deactivation says which widget had the focus, so no box keeps an old answer.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {

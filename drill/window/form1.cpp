@@ -3,6 +3,7 @@
 
 #include "text/ansi.h"
 #include "window/accessibility.h"
+#include "window/keys.h"
 #include "window/layout_style.h"
 
 #include <QCheckBox>
@@ -93,6 +94,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs_, QWidget* parent)
                      // own
     fillHelpPanel();
     setUpAccessibility(*this);
+    setUpKeys(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -207,6 +209,10 @@ void TForm1::createHelpPanel() {
     ksoOfficeMemo1 = place<QPlainTextEdit>(helppanel, "ksoOfficeMemo1", 24, 19, 897, 345);
     applyLayoutFont(ksoOfficeMemo1, 'H');
     ksoOfficeMemo1->setReadOnly(true);
+    // Read by the arrow keys, as a screen reader reads it; Tab leaves it.
+    ksoOfficeMemo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                            Qt::TextSelectableByMouse);
+    ksoOfficeMemo1->setTabChangesFocus(true);
     ksoOfficeMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ksoOfficeMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ksoOfficeButton2 = button(helppanel, "ksoOfficeButton2", 441, 377, 62, 22, "Close", 'G');
@@ -330,6 +336,9 @@ void TForm1::setBoxColour(int box, BoxColour colour) {
     setEditBackground(E[box], colour == BoxColour::Mismatch ? kMismatchColour : windowColour());
     setMismatchMark(E[box], colour == BoxColour::Mismatch);
 }
+void TForm1::setAcceptedNote(int box, std::string_view shownForm) {
+    setAcceptedMark(E[box], fromAnsi(shownForm));
+}
 
 void TForm1::setHeaderLines(std::string_view line1, std::string_view line2) {
     Label9->setText(fromAnsi(line1));
@@ -347,6 +356,7 @@ void TForm1::setTenseCaption(std::string_view caption) {
 
 void TForm1::setVariantCaption(std::string_view digit) {
     btnVar->setText(fromAnsi(digit));
+    nameVariantButton(btnVar, btnVar->text());
 }
 std::string TForm1::revealText() const {
     return toAnsi(EdS4->text());

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -30,9 +31,9 @@ namespace drill {
     X(2)                                                                                           \
     X(3)                                                                                           \
     X(4)                                                                                           \
-    X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20)     \
-        X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35)  \
-            X(36)
+    X(5)                                                                                           \
+    X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21)    \
+        X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36)
 
 class TForm1 : public QWidget, private SheetView {
     Q_OBJECT
@@ -45,6 +46,9 @@ public:
     void seedRandom(std::uint32_t value) { sheet.seed(value); }
     // The verb data file that GetData loads: "Verb12Data.txt" in the working folder unless set.
     void setCatalogueFile(const QString& path) { catalogueFile = path; }
+    // The catalogue's bytes, already in memory (in the browser, downloaded or picked by the
+    // learner): GetData takes them over in place of reading the file.
+    void setCatalogue(verbdata::FileBytes bytes) { givenCatalogue = std::move(bytes); }
 
     // Top area
     QLabel* Label14;               // caption "Alpha"
@@ -112,6 +116,10 @@ public:
     QPushButton* ksoOfficeButton2;  // "Close": hides the help panel
     QCheckBox* SecretCheckBox;      // shows all forms at every refill while ticked
 
+signals:
+    // The sheet was refilled for the selected verb and tense.
+    void refilled();
+
 public slots:
     // Catalogue
     void GetData();
@@ -151,6 +159,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // While the help panel is shown, Tab and Shift+Tab go round the controls on it.
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -170,6 +180,7 @@ private:
     void setBoxEntry(int box, std::string_view entry) override;
     void setBoxVisible(int box, bool visible) override;
     void setBoxColour(int box, BoxColour colour) override;
+    void setAcceptedNote(int box, std::string_view shownForm) override;
     void setHeaderLines(std::string_view line1, std::string_view line2) override;
     void setTenseCaption(std::string_view caption) override;
     void setVariantCaption(std::string_view digit) override;
@@ -186,6 +197,7 @@ private:
     std::unique_ptr<Dialogs> dialogs;
     verbdata::LineFile verbLines;
     QString catalogueFile = QString::fromLatin1(kDataFileName);
+    std::optional<verbdata::FileBytes> givenCatalogue;
     Sheet sheet{*this, verbLines};
     bool shown = false;
     // Centres the window with its frame, which is 1020 x 500 pixels, as it is first shown.

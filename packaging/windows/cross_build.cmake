@@ -52,14 +52,4 @@ if(BUILD_TESTING)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest/googletest ${PROJECT_BINARY_DIR}/googletest
                      EXCLUDE_FROM_ALL SYSTEM)
-    include(GoogleTest)
-    # Every process that wine starts costs it a good part of a second: one test per test program,
-    # not one per case (which would also run each program once at build time to list its cases).
-    function(gtest_discover_tests target)
-        cmake_parse_arguments(ARG "NO_PRETTY_VALUES" "" "PROPERTIES" ${ARGN})
-        add_test(NAME ${target} COMMAND ${target})
-        if(ARG_PROPERTIES)
-            set_tests_properties(${target} PROPERTIES ${ARG_PROPERTIES})
-        endif()
-    endfunction()
 endif()

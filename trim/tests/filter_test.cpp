@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filter.h"
 #include "reference_trim.h"
+#include "verbdata/alternatives.h"
 #include "verbdata/format.h"
+#include "verbdata/lines.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -495,4 +498,29 @@ TEST(TrimFile, AFileThatChangesWhileItIsReadGivesWhatWasRead) {
         EXPECT_EQ(result->failedLine, whole.result.failedLine) << c.name;
         EXPECT_NE(read, before.text()) << c.name; // the change was seen
     }
+}
+
+// The shipped catalogue's records come out as they stand, the other standard forms in their
+// labels included, so that a trimmed file accepts what the whole catalogue accepts.
+TEST(TrimFile, CopiesTheShippedRecordsByteForByte) {
+    std::string catalogue;
+    ASSERT_TRUE(verbdata::readFile(CATALOGUE_FILE, catalogue));
+    const std::vector<std::string_view> lines = verbdata::splitLines(catalogue);
+    const std::vector<std::string_view> wanted = {"senden", "sich waschen", "stehen"};
+    std::string expected;
+    for (std::string_view verb : wanted)
+        for (std::size_t k = 0; k < lines.size(); k += verbdata::kRecordLines)
+            if (verbdata::lineValue(lines[k]) == verb)
+                for (std::size_t i = k; i < k + verbdata::kRecordLines; ++i)
+                    expected.append(lines[i]).append("\r\n");
+    ASSERT_EQ(verbdata::splitLines(expected).size(), 3u * verbdata::kRecordLines);
+
+    auto result = trim::trimFile(wanted, CATALOGUE_FILE, noProgress);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->text == expected);
+    const std::vector<std::string_view> out = verbdata::splitLines(result->text);
+    const verbdata::TenseBlock& past = verbdata::tenseBlockOf(verbdata::RecordKind::Nons, 1);
+    ASSERT_EQ(verbdata::lineValue(out[static_cast<std::size_t>(past.formLine(0))]), "sandte");
+    EXPECT_EQ(verbdata::labelAlternatives(out[static_cast<std::size_t>(past.formLine(0))]),
+              (std::vector<std::string_view>{"sendete"}));
 }

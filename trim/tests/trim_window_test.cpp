@@ -163,6 +163,8 @@ private slots:
     void savingOverALinkReplacesTheLinkOnly_data();
     void savingOverALinkReplacesTheLinkOnly();
     void standardDialogsSaveAndReport();
+    void heldCatalogueTrimsAsTheFile_data();
+    void heldCatalogueTrimsAsTheFile();
 };
 
 QList<int> TrimWindowTest::paintedUntilSave() {
@@ -299,7 +301,7 @@ void TrimWindowTest::emptyWantedListSavesAnEmptyFileAndLeavesTheGauge() {
 
 void TrimWindowTest::failuresReportAndKeepTheirState_data() {
     QTest::addColumn<QByteArray>("wanted"); // "-" for no file
-    QTest::addColumn<QByteArray>("data");   // "-" for no file
+    QTest::addColumn<QByteArray>("data");   // "-" for no file, "fifo" for a named pipe
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("wantedAfter");
     QTest::addColumn<int>("outputAfter");
@@ -311,6 +313,9 @@ void TrimWindowTest::failuresReportAndKeepTheirState_data() {
     QTest::newRow("no data file") << QByteArray("waschen\ngehen") << QByteArray("-")
                                   << "Cannot open file Verb12Data.txt."
                                   << QStringList{"waschen", "gehen"} << 0 << 100;
+    QTest::newRow("data file a named pipe")
+        << QByteArray("lesen") << QByteArray("fifo") << "Cannot open file Verb12Data.txt."
+        << QStringList{"lesen"} << 0 << 100;
     QTest::newRow("a line after two records")
         << QByteArray("lesen\r\nwaschen") << withLineEnds(R2 + R1 + QByteArrayList{""}, "\r\n")
         << "List index out of bounds (1185)" << QStringList{"lesen", "waschen"} << 395 << 51;
@@ -337,7 +342,10 @@ void TrimWindowTest::failuresReportAndKeepTheirState() {
     QFile::remove(path("listin.txt"));
     QFile::remove(path("Verb12Data.txt"));
     if (wanted != "-") writeFile(path("listin.txt"), wanted);
-    if (data != "-") writeFile(path("Verb12Data.txt"), data);
+    if (data == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path("Verb12Data.txt")).constData(), 0600), 0);
+    else if (data != "-")
+        writeFile(path("Verb12Data.txt"), data);
     dialogs->savePath = path("second.txt");
     clickTrim();
 
@@ -596,6 +604,46 @@ void TrimWindowTest::standardDialogsSaveAndReport() {
 }
 
 // The fill in pure blue from the left, the rest white, the percentage readable on both.
+// A catalogue held in memory (the browser's) gives the bytes, gauge and errors that the same
+// catalogue read from the file gives; the file on disk is then not read at all.
+void TrimWindowTest::heldCatalogueTrimsAsTheFile_data() {
+    QTest::addColumn<QByteArray>("wanted");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArrayList>("saved");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a verb twice, CR LF")
+        << QByteArray("waschen\r\nlesen\r\nwaschen") << withLineEnds(kData, "\r\n")
+        << R0 + R3 + R2 + R0 + R3 << QString();
+    QTest::newRow("lone LF") << QByteArray("lesen") << withLineEnds(kData, "\n") << R2 << QString();
+    QTest::newRow("a line after two records")
+        << QByteArray("lesen\r\nwaschen") << withLineEnds(R2 + R1 + QByteArrayList{""}, "\r\n")
+        << QByteArrayList() << QStringLiteral("List index out of bounds (1185)");
+}
+
+void TrimWindowTest::heldCatalogueTrimsAsTheFile() {
+    QFETCH(QByteArray, wanted);
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArrayList, saved);
+    QFETCH(QString, error);
+    const QStringList errors = error.isEmpty() ? QStringList() : QStringList{error};
+    writeInputs(wanted, data);
+    dialogs->savePath = path("from-file.txt");
+    clickTrim();
+    QCOMPARE(dialogs->errors, errors);
+    const std::string fromFile = window->output();
+    const int gaugeFromFile = gauge()->value();
+
+    dialogs->errors.clear();
+    writeFile(path("Verb12Data.txt"), "not read");
+    window->holdCatalogue(verbdata::FileBytes(std::string_view(data.constData(), data.size())));
+    dialogs->savePath = path("held.txt");
+    clickTrim();
+    QCOMPARE(dialogs->errors, errors);
+    QCOMPARE(window->output(), fromFile);
+    QCOMPARE(gauge()->value(), gaugeFromFile);
+    if (error.isEmpty()) QCOMPARE(readFile(path("held.txt")), withLineEnds(saved, "\r\n"));
+}
+
 void TrimWindowTest::gaugeFillsBlueOnWhite() {
     const QColor blue(0, 0, 255), white(255, 255, 255);
     struct Case {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wanted_list.h"
-#include "windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +35,10 @@ TEST(WantedLines, AListOfUtf8WithCharactersBeyondAsciiIsReadAsUtf8AnyOtherByteFo
         {"UTF-8 of the bytes 0x80 to 0x9F",
          "\xe2\x82\xac \xe2\x80\x99 \xc5\xb8",
          {"\x80 \x92 \x9f"}},
-        {"characters Windows-1252 has no byte for",
+        {"characters Windows-1252 has no byte for, and a control it keeps at its value",
          "\xc5\x82"
          "apa\xc4\x87 \xf0\x9f\x98\x80 \xc2\x81",
-         {"?apa? ? ?"}},
+         {"?apa? ? \x81"}},
         {"UTF-8 and Windows-1252 mixed",
          "m\xc3\xb6gen\n\xfc"
          "ben",
@@ -57,17 +56,6 @@ TEST(WantedLines, AListOfUtf8WithCharactersBeyondAsciiIsReadAsUtf8AnyOtherByteFo
     };
     for (const Case& c : cases)
         EXPECT_EQ(trim::wantedLines(c.list), c.lines) << c.name;
-}
-
-TEST(Windows1252, EveryDefinedByteGoesToItsCharacterAndBack) {
-    EXPECT_EQ(trim::utf8FromWindows1252("A\xe4\xdf\x80\x84\x9f\xff"),
-              "A\xc3\xa4\xc3\x9f\xe2\x82\xac\xe2\x80\x9e\xc5\xb8\xc3\xbf");
-    std::string all;
-    for (int byte = 1; byte < 256; ++byte)
-        if (byte != 0x81 && byte != 0x8d && byte != 0x8f && byte != 0x90 && byte != 0x9d)
-            all += static_cast<char>(byte);
-    EXPECT_EQ(trim::windows1252FromUtf8(trim::utf8FromWindows1252(all)), all);
-    EXPECT_EQ(trim::utf8FromWindows1252("\x81\x9d"), "\xef\xbf\xbd\xef\xbf\xbd");
 }
 
 TEST(SavedMessage, SaysHowManyRecordsWereSavedAndNamesTheVerbsNotFound) {

@@ -4,12 +4,10 @@
 #include "common/message_box.h"
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QFileDialog> // for the destructor of the dialog held ahead
 #include <QIcon>
 
 namespace trim {
-
-namespace {
 
 // With no icon theme chosen, Qt falls back on hicolor, which holds programs' own icons and none
 // of the folder, file, arrow and message icons that the dialogs ask for; Qt would still look for
@@ -22,50 +20,20 @@ void skipFallbackIconSearch() {
         QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
 }
 
-// No title, filter, default suffix or proposed name of our own, and an existing file is replaced
-// without asking.
-std::unique_ptr<QFileDialog> newSaveDialog(QWidget* parent) {
-    skipFallbackIconSearch();
-    auto dialog = std::make_unique<QFileDialog>(parent);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    return dialog;
-}
-
-} // namespace
-
 StandardDialogs::StandardDialogs() = default;
 StandardDialogs::~StandardDialogs() = default;
 
-// Building the dialog (its file list, icons and settings) takes about as long as picking the
-// records of a large catalogue; done ahead, the click shows it at once.
-void StandardDialogs::prepare(QWidget* parent) {
-    if (!saveDialog || saveDialog->parentWidget() != parent) saveDialog = newSaveDialog(parent);
-}
-
-std::optional<QString> StandardDialogs::askSavePath(QWidget* parent) {
-    prepare(parent); // unless the window has had the time
-    const std::unique_ptr<QFileDialog> dialog = std::move(saveDialog);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog->selectedFiles().constFirst();
-}
-
 void StandardDialogs::showError(QWidget* parent, const QString& message) {
     skipFallbackIconSearch();
-    flexoria::CentredMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                                    message, parent);
-    box.exec();
+    flexoria::showMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
+                             parent);
 }
 
 void StandardDialogs::showSaved(QWidget* parent, bool warning, const QString& message,
                                 const QString& details) {
     skipFallbackIconSearch();
-    flexoria::CentredMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information,
-                                    QApplication::applicationDisplayName(), message, parent);
-    box.setDetailedText(details);
-    box.exec();
+    flexoria::showMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information,
+                             QApplication::applicationDisplayName(), message, parent, details);
 }
 
 } // namespace trim

@@ -8,8 +8,8 @@
 #include "verbdata/file_bytes.h"
 #include "verbdata/messages.h"
 #include "verbdata/save_file.h"
+#include "verbdata/windows1252.h"
 #include "wanted_list.h"
-#include "windows1252.h"
 
 #include <QFile>
 #include <QFrame>
@@ -128,8 +128,9 @@ void TrimWindow::Button1Click() {
 
     // The data file is read as a stream: only the picked records are held.
     const std::vector<std::string_view> wanted(Memo1.begin(), Memo1.end());
-    std::optional<TrimResult> result =
-        trimFile(wanted, kDataFile, [this](int value) { setGauge(value); });
+    const auto gauge = [this](int value) { setGauge(value); };
+    std::optional<TrimResult> result = heldCatalogue ? trimRecords(wanted, *heldCatalogue, gauge)
+                                                     : trimFile(wanted, kDataFile, gauge);
     if (!result) return reportError(verbdata::cannotOpenFile(kDataFile));
     Memo2 = std::move(result->text);
     wantedPicks = std::move(result->picked);
@@ -142,10 +143,18 @@ void TrimWindow::Button1Click() {
 void TrimWindow::Button2Click() {
     const auto prepareNext =
         qScopeGuard([this] { QTimer::singleShot(0, this, &TrimWindow::prepareDialogs); });
-    std::optional<QString> path = dialogs->askSavePath(this);
-    if (!path) return;
-    if (!writeOutput(*path)) return reportError(verbdata::cannotCreateFile(path->toStdString()));
+    dialogs->askSavePathThen(this, [this](const QString& path) { saveTo(path); });
+}
+
+void TrimWindow::saveTo(const QString& path) {
+    if (!writeOutput(path)) return reportError(verbdata::cannotCreateFile(path.toStdString()));
+    dialogs->deliver(path);
     reportSaved();
+}
+
+void TrimWindow::holdCatalogue(verbdata::FileBytes bytes) {
+    heldCatalogue = std::make_unique<verbdata::LineFile>();
+    heldCatalogue->adopt(std::move(bytes));
 }
 
 void TrimWindow::paintEvent(QPaintEvent* event) {
@@ -184,7 +193,7 @@ void TrimWindow::reportError(const std::string& message) {
 void TrimWindow::reportSaved() {
     const SavedMessage message = savedMessage(Memo1, wantedPicks);
     auto text = [](const std::string& ansi) {
-        return QString::fromStdString(utf8FromWindows1252(ansi));
+        return QString::fromStdString(verbdata::utf8FromWindows1252(ansi));
     };
     QString shown = text(message.text);
     if (!message.howToDrill.empty()) shown += QStringLiteral("\n\n") + text(message.howToDrill);

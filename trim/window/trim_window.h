@@ -5,6 +5,7 @@
 
 #include "common/message_box.h"
 #include "dialogs.h"
+#include "verbdata/lines.h"
 
 #include <QWidget>
 
@@ -40,6 +41,9 @@ public:
     void Button2Click();
     // The installed catalogue: a save over a link to it replaces the link, not the catalogue.
     void setInstalledCatalogue(const QString& path) { installedCatalogue = path; }
+    // A data file held in memory, read in place of "Verb12Data.txt" (in the browser, where the
+    // catalogue is downloaded or picked by the learner).
+    void holdCatalogue(verbdata::FileBytes bytes);
 
     // "H" and "Close": show and hide the help panel.
     void ksoOfficeButton1Click();
@@ -55,6 +59,7 @@ private:
     void setGauge(int value);
     void reportError(const std::string& message);
     void reportSaved();
+    void saveTo(const QString& path);
     QByteArray outputText() const;
     bool writeOutput(const QString& path) const;
 
@@ -69,6 +74,7 @@ private:
     std::unique_ptr<TrimDialogs> dialogs;
     bool firstPaintSeen = false;
     QString installedCatalogue;
+    std::unique_ptr<verbdata::LineFile> heldCatalogue;
     // The wanted lines and the output; how many records each wanted line picked.
     std::vector<std::string> Memo1;
     std::string Memo2;

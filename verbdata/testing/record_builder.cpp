@@ -25,7 +25,9 @@ std::vector<std::string> recordLines(const RecordSpec& plan) {
             int box = block.boxes[i];
             auto found = plan.forms.find({tense, box});
             std::string value = found != plan.forms.end() ? found->second : defaultForm(tense, box);
-            lines[block.formLine(i)] = makeLine("form E" + std::to_string(box), value);
+            auto label = plan.labels.find({tense, box});
+            lines[block.formLine(i)] = makeLine(
+                label != plan.labels.end() ? label->second : "form E" + std::to_string(box), value);
         }
     }
     lines[0] = makeLine(plan.kindCode, plan.infinitive);

@@ -18,6 +18,8 @@ struct RecordSpec {
     // Form values by (tense, box); a box of the tense's block that is not listed gets
     // defaultForm(tense, box).
     std::map<std::pair<int, int>, std::string> forms;
+    // Form line labels by (tense, box); a box not listed gets "form E<box>".
+    std::map<std::pair<int, int>, std::string> labels;
     // Header values by tense; a tense not listed gets the infinitive and "to test".
     std::map<int, std::pair<std::string, std::string>> headers;
 };

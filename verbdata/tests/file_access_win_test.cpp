@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -129,6 +130,12 @@ TEST_F(FileAccessTest, SaveReplacesTheFileWhole) {
              SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_HIDDEN);
          },
          FILE_ATTRIBUTE_HIDDEN},
+        {"over a read-only file",
+         [&] {
+             write(target, "old");
+             SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY);
+         },
+         FILE_ATTRIBUTE_READONLY},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,10 +144,13 @@ TEST_F(FileAccessTest, SaveReplacesTheFileWhole) {
         c.before();
         EXPECT_FALSE(verbdata::saveFile(ansi(target), "new\r\n", ""));
         EXPECT_EQ(contents(target), "new\r\n");
-        EXPECT_EQ(GetFileAttributesW(target.c_str()) & FILE_ATTRIBUTE_HIDDEN, c.attributesAfter);
+        EXPECT_EQ(GetFileAttributesW(target.c_str()) &
+                      (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
+                  c.attributesAfter);
         // Nothing is left beside it: the folder holds the target alone.
         EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
     }
+    SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL); // for the folder's removal
 }
 
 TEST_F(FileAccessTest, SaveThatCannotBeMadeReportsItAndLeavesWhatWasThere) {
@@ -150,6 +160,24 @@ TEST_F(FileAccessTest, SaveThatCannotBeMadeReportsItAndLeavesWhatWasThere) {
     EXPECT_TRUE(fs::is_directory(inFolder / "inside"));
     EXPECT_TRUE(verbdata::saveFile(ansi(folder_ / "no such folder" / "a.txt"), "new\r\n", ""));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+// A write that fails half-way (here: bytes that cannot be read, from memory reserved but never
+// committed) leaves the old file as it was and nothing beside it.
+TEST_F(FileAccessTest, SaveWhoseWriteFailsLeavesNoTemporaryFile) {
+    const fs::path target = folder_ / "Verb12Data.txt";
+    write(target, "old");
+    const std::size_t size = std::size_t{1} << 20;
+    void* reserved = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS);
+    ASSERT_NE(reserved, nullptr);
+    const std::string_view unreadable(static_cast<const char*>(reserved), size);
+    EXPECT_TRUE(verbdata::saveFile(ansi(target), unreadable, ""));
+    VirtualFree(reserved, 0, MEM_RELEASE);
+    EXPECT_EQ(contents(target), "old");
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+        left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<fs::path>{"Verb12Data.txt"});
 }
 
 } // namespace

@@ -1,35 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a file whole: what is read and what is refused, each read in a child process with a
-// deadline and a memory limit, so that a read that blocks, runs on or throws fails its row
-// instead of holding up or ending the test.
+// Reading a file, whole and in pieces: what is read and what is refused, each read in a child
+// process with a deadline and a memory limit, so that a read that blocks, runs on or throws fails
+// its row instead of holding up or ending the test.
 #include "verbdata/file_bytes.h"
+#include "verbdata/file_reader.h"
+#include "verbdata/testing/child_run.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <thread>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define FLEXORIA_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FLEXORIA_SANITIZED 1
-#endif
-#endif
 
 namespace {
 
 namespace fs = std::filesystem;
+using verbdata::testing::ChildEnd;
 
 enum class Outcome { Read, Refused, DifferentBytes, Threw, Blocked, Crashed };
 
@@ -39,55 +29,56 @@ const char* describe(Outcome outcome) {
                                  "read, but other bytes",
                                  "threw out of the reader",
                                  "still reading after the deadline",
-                                 "ended by a signal"};
+                                 "crashed"};
     return texts[static_cast<int>(outcome)];
 }
 
-// The address space this process uses now.
-[[maybe_unused]] std::size_t addressSpace() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+// The whole file, read by FileBytes.
+std::optional<std::string> readWhole(const fs::path& path) {
+    verbdata::FileBytes file;
+    if (!file.read(path.string())) return std::nullopt;
+    return std::string(file.view());
 }
 
-// Reads `path` in a child process whose address space may grow by `headroom` bytes at most
-// (not under a sanitizer, which reserves far more address space of its own). With `expected`
-// the bytes read must be those; otherwise anything read counts.
-Outcome readInChild(const fs::path& path, const std::optional<std::string>& expected,
+// The whole file, read by a FileReader in small pieces.
+std::optional<std::string> readInPieces(const fs::path& path) {
+    verbdata::FileReader file;
+    if (!file.open(path.string())) return std::nullopt;
+    std::string bytes;
+    char piece[1000];
+    while (true) {
+        const std::optional<std::size_t> got = file.read(piece, sizeof piece);
+        if (!got) return std::nullopt;
+        if (*got == 0) return bytes;
+        bytes.append(piece, *got);
+    }
+}
+
+using Reader = std::optional<std::string> (*)(const fs::path&);
+
+// Reads `path` in a child process whose address space may grow by `headroom` bytes at most.
+// With `expected` the bytes read must be those; otherwise anything read counts.
+Outcome readInChild(Reader reader, const fs::path& path, const std::optional<std::string>& expected,
                     std::size_t headroom) {
-    pid_t child = fork();
-    if (child == 0) {
-#ifndef FLEXORIA_SANITIZED
-        rlim_t limit = addressSpace() + headroom;
-        rlimit rl{limit, limit};
-        setrlimit(RLIMIT_AS, &rl);
-#else
-        (void)headroom;
-#endif
-        // The child leaves by _exit alone: nothing may reach the test framework's own handling.
-        try {
-            verbdata::FileBytes file;
-            bool read = file.read(path.string());
-            _exit(!read ? 1 : expected && file.view() != *expected ? 2 : 0);
-        } catch (...) {
-            _exit(3);
-        }
+    const verbdata::testing::ChildOutcome child = verbdata::testing::runInChild(
+        [&] {
+            const std::optional<std::string> bytes = reader(path);
+            return static_cast<int>(!bytes                            ? Outcome::Refused
+                                    : expected && *bytes != *expected ? Outcome::DifferentBytes
+                                                                      : Outcome::Read);
+        },
+        headroom);
+    switch (child.end) {
+    case ChildEnd::Returned:
+        return static_cast<Outcome>(child.value);
+    case ChildEnd::Threw:
+        return Outcome::Threw;
+    case ChildEnd::Blocked:
+        return Outcome::Blocked;
+    case ChildEnd::Crashed:
+        break;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return Outcome::Blocked;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!WIFEXITED(status)) return Outcome::Crashed;
-    const Outcome byCode[] = {Outcome::Read, Outcome::Refused, Outcome::DifferentBytes,
-                              Outcome::Threw};
-    return byCode[WEXITSTATUS(status)];
+    return Outcome::Crashed;
 }
 
 class FileBytesInputs : public ::testing::Test {
@@ -127,6 +118,7 @@ TEST_F(FileBytesInputs, ReadsRegularFilesAndRefusesEverythingElseWithoutWaiting)
         Outcome outcome;
         std::optional<std::string> bytes = std::nullopt;
         std::size_t headroom = 2048 * kMiB;
+        bool wholeOnly = false;
     };
     const Case cases[] = {
         {"a regular file", write("text", text), Outcome::Read, text},
@@ -138,14 +130,20 @@ TEST_F(FileBytesInputs, ReadsRegularFilesAndRefusesEverythingElseWithoutWaiting)
         {"an endless device", "/dev/zero", Outcome::Refused},
         {"a file past the largest size read", sparse("huge", verbdata::kMaxFileBytes + 1),
          Outcome::Refused},
-#ifndef FLEXORIA_SANITIZED
+        // Read whole only: a reader in pieces takes no memory for the file.
         {"a file for which no memory is left", sparse("no_memory", 256 * kMiB), Outcome::Refused,
-         std::nullopt, 16 * kMiB},
-#endif
+         std::nullopt, 16 * kMiB, true},
     };
-    for (const Case& c : cases) {
-        Outcome outcome = readInChild(c.path, c.bytes, c.headroom);
-        EXPECT_EQ(outcome, c.outcome) << c.name << ": " << describe(outcome);
+    const std::pair<const char*, Reader> readers[] = {{"whole", &readWhole},
+                                                      {"in pieces", &readInPieces}};
+    for (const auto& [how, reader] : readers) {
+        for (const Case& c : cases) {
+            if (c.wholeOnly && reader != &readWhole) continue;
+            if (c.headroom < 2048 * kMiB && !verbdata::testing::kChildMemoryLimited) continue;
+            Outcome outcome = readInChild(reader, c.path, c.bytes, c.headroom);
+            EXPECT_EQ(outcome, c.outcome)
+                << c.name << ", read " << how << ": " << describe(outcome);
+        }
     }
 }
 

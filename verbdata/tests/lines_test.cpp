@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -91,7 +92,7 @@ TEST(Trimmed, RemovesCodesUpTo32AtBothEnds) {
 }
 
 TEST(LineFile, LoadsAndIndexesAFile) {
-    auto path = std::filesystem::temp_directory_path() / "verbdata_linefile_test.txt";
+    auto path = tempPath("verbdata_linefile_test");
     {
         std::ofstream out(path, std::ios::binary);
         out << "one\r\ntwo\rthree\n";
@@ -109,6 +110,29 @@ TEST(LineFile, MissingFileOrFolderLoadsNothing) {
     EXPECT_FALSE(file.load("/nonexistent/Verb12Data.txt"));
     EXPECT_EQ(file.size(), 0u);
     EXPECT_FALSE(file.load(std::filesystem::temp_directory_path().string()));
+}
+
+// Bytes that arrive from elsewhere (a download) are written into place and taken over whole.
+TEST(LineFile, AdoptsBytesWrittenIntoPlace) {
+    const std::string text = "one\r\ntwo\nthree";
+    verbdata::FileBytes bytes;
+    ASSERT_TRUE(bytes.read(__FILE__)); // held before: replaced, not added to
+    char* at = bytes.prepare(text.size());
+    ASSERT_NE(at, nullptr);
+    std::memcpy(at, text.data(), text.size());
+    EXPECT_EQ(bytes.view(), text);
+
+    verbdata::LineFile file;
+    file.assign("stale\r\n");
+    file.adopt(std::move(bytes));
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_EQ(file[0], "one");
+    EXPECT_EQ(file[2], "three");
+
+    verbdata::FileBytes none;
+    EXPECT_NE(none.prepare(0), nullptr);
+    file.adopt(std::move(none));
+    EXPECT_EQ(file.size(), 0u);
 }
 
 TEST(FileBytes, ReadsWholeFilesOfEverySize) {

@@ -305,7 +305,79 @@ TEST(Catalogue, BuiltFileHasTheChosenForms) {
                     // the new base verbs
 
                     {"weben", 3, 9, "gewebt"},
+                    // all persons where a person is the subject (du tust mir leid); none but
+                    // the thing's where the person is a dative (mir steht ... zu)
+                    {"leidtun", 0, 6, "tust"},
+                    {"leidtun", 0, 21, "tun"},
+                    {"leidtun", 14, 33, ""},
+                    {"zustehen", 0, 5, ""},
+                    {"zustehen", 0, 8, "steht"},
+                    {"klappen", 0, 6, ""},
+                    {"einleuchten", 0, 5, ""},
+                    {"entfallen", 3, 4, "ist"},
+                    {"entfallen", 3, 2, ""},
+                    {"zerspringen", 0, 5, ""},
+                    {"zerfallen", 0, 5, ""},
+                    {"zerbrechen", 1, 8, "zerbrach"},
+                    {"zerbrechen", 1, 5, ""},
+                    // phrase verbs whose imperative nobody says, beside those that are said
+                    {"Hunger haben", 14, 33, ""},
+                    {"Hunger haben", 0, 5, "habe"},
+                    {"Feuer fangen", 14, 33, ""},
+                    {"verloren gehen", 14, 34, ""},
+                    {"Spaß haben", 14, 33, "hab Spaß"},
+                    {"stehen bleiben", 14, 33, "bleib stehen"},
+                    // preterite-present verbs that are not modal
+                    {"bedürfen", 0, 5, "bedarf"},
+                    {"bedürfen", 7, 5, "bedürfte"},
+                    {"bedürfen", 14, 33, ""},
+                    {"vermögen", 0, 8, "vermag"},
+                    {"vermögen", 3, 9, "vermocht"},
+                    // two reflexive verbs of one spelling
+                    {"sich vorstellen (etwas)", 0, 9, "mir"},
+                    {"sich vorstellen (etwas)", 0, 13, "vor"},
+                    {"sich vorstellen (etwas)", 3, 5, "mir"},
+                    {"sich vorstellen (etwas)", 14, 33, "stell dir vor"},
+                    // the form that current grammars give first
+                    {"gelten", 7, 5, "gälte"},
+                    {"saugen", 1, 5, "sog"},
+                    {"genesen", 14, 33, "genese"},
+                    {"innehalten", 14, 33, "halte inne"},
+                    // new verbs
+                    {"fortfahren", 0, 13, "fort"},
+                    {"fortfahren", 3, 1, "habe"},
+                    {"fortfahren", 3, 9, "fortgefahren"},
+                    {"bevorstehen", 0, 8, "steht"},
+                    {"bevorstehen", 0, 5, ""},
+                    {"handhaben", 1, 5, "handhabte"},
+                    {"handhaben", 3, 9, "gehandhabt"},
+                    {"handhaben", 14, 33, "handhabe"},
+                    {"stylen", 14, 33, "style"},
+                    {"managen", 0, 6, "managst"},
+                    {"managen", 3, 9, "gemanagt"},
+                    {"managen", 14, 33, "manage"},
+                    {"schinden", 3, 9, "geschunden"},
+                    {"triefen", 1, 5, "triefte"},
+                    {"Fahrrad fahren", 0, 16, "Fahrrad"},
+                    {"Fahrrad fahren", 3, 1, "bin"},
+                    {"sich vorbereiten", 3, 9, "vorbereitet"},
+                    {"entscheiden", 3, 9, "entschieden"},
+                    {"streiten", 1, 5, "stritt"},
                 });
+}
+
+// The modal verbs are the six that the sheet calls "Modal"; the other preterite-present verbs
+// (ich weiß, ich bedarf, ich vermag) conjugate as mixed verbs.
+TEST(Catalogue, OnlyTheSixModalsAreModal) {
+    const std::set<std::string> modals = {"dürfen", "können", "mögen",
+                                          "müssen", "sollen", "wollen"};
+    for (const Verb& verb : catalogue())
+        EXPECT_EQ(verb.type == VerbType::Modal, modals.count(verb.listed) == 1) << verb.listed;
+    const std::set<std::string> mixed = {"wissen", "bedürfen", "vermögen", "weiterwissen"};
+    for (const Verb& verb : catalogue())
+        if (mixed.count(verb.listed)) {
+            EXPECT_EQ(typeCode(verb.type), 'm') << verb.listed;
+        }
 }
 
 // A meaning that contained a word the sheet asks for would show the answer above the sheet:

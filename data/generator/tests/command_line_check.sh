@@ -50,7 +50,7 @@ cmp -s <("$generator" "$work/good.txt") "$work/written.txt" ||
 expect 1 "^$" "^$work/kind.txt:3: the kind \"nons\" does not fit" "$work/kind.txt" "$work/kind.out"
 [ ! -e "$work/kind.out" ] || { failed=$((failed + 1)); echo "FAIL: output written for a faulty list"; }
 expect 1 "^$" "^$work/aux.txt:1: the auxiliary must be haben or sein" "$work/aux.txt"
-expect 1 "^$" "^$work/columns.txt:1: 5 to 7 columns" "$work/columns.txt"
+expect 1 "^$" "^$work/columns.txt:1: 5 to 8 columns" "$work/columns.txt"
 expect 1 "^$" "cannot read $work/missing.txt: No such file or directory" "$work/missing.txt"
 expect 1 "^$" "cannot read $work: it is a folder" "$work"
 expect 1 "^$" "cannot read /dev/zero: it is not a regular file" /dev/zero

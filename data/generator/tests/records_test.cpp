@@ -35,6 +35,13 @@ regnen         | nons | haben |     | to rain             |                     
 geschehen      | nons | sein  |     | to happen           | geschieht, geschah, geschehen | 3
 finden         | nons | haben |     | to find             | findet, fand, gefunden
 statt+finden   | sepa | haben |     | to take place       |                     | 3
+halten         | nons | haben |     | to hold             | hält, hielt, gehalten | | halte/halt
+inne+halten    | sepa | haben |     | to pause            |
+managen        | nons | haben |     | to manage           |                     |   | manage
+haben          | nons | haben |     | to have             | hat, hatte, gehabt
+Hunger haben   | duo  | haben |     | to be hungry        |                     |   | -
+leid+tun       | sepa | haben |     | to be a pity        | tut, tat, getan     |   | -
+be~dürfen      | nons | haben |     | to require          | bedarf, bedurfte, bedurft | | -
 )";
 
 const RecordsByVerb& records() {
@@ -137,6 +144,14 @@ TEST(Records, ImperativeRow) {
         {"regnen", {"", "", "", "(no line)"}},
         {"geschehen", {"", "", "", "(no line)"}},
         {"stattfinden", {"", "", "", ""}},
+        // given where no rule gives it, for every verb of the core; none where nobody says it
+        {"halten", {"halte", "haltet", "halten", "(no line)"}},
+        {"innehalten", {"halte inne", "haltet inne", "halten", "inne"}},
+        {"managen", {"manage", "managt", "managen", "(no line)"}},
+        {"haben", {"hab", "habt", "haben", "(no line)"}},
+        {"Hunger haben", {"", "", "", ""}},
+        {"leidtun", {"", "", "", ""}},
+        {"bedürfen", {"", "", "", "(no line)"}},
     };
     for (const Case& c : cases)
         for (int i = 0; i < 4; ++i)

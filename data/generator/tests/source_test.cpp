@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the verb list: the marks that give a verb its structure, where its principal parts
 // come from, the type and variant count it gets, and the faults the reader refuses.
+#include "records.h"
 #include "source.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,11 @@ TEST(Source, MarksGiveTheStructureAndTheListedForm) {
          "fahren"},
         {"spazieren gehen | duo | sein | | to go for a walk", "spazieren gehen", RecordKind::Duo,
          "spazieren", "", "", "gehen"},
+        // a sense in brackets is shown after the verb and is no part of its structure
+        {"sich vor+stellen (etwas) | refl | haben | dat | to imagine", "sich vorstellen (etwas)",
+         RecordKind::Refl, "", "vor", "", "stellen"},
+        {"Fahrrad fahren (ugs) | duo | sein | | to cycle", "Fahrrad fahren (ugs)", RecordKind::Duo,
+         "Fahrrad", "", "", "fahren"},
     };
     for (const Case& c : cases) {
         Verb verb = only(c.line);
@@ -114,12 +120,28 @@ vor+haben     | sepa | haben | | to intend     |
 Angst haben   | duo  | haben | | to be afraid  |
 können        | nons | haben | | can           | kann, konnte, gekonnt
 wissen        | nons | haben | | to know       | weiß, wusste, gewusst
+be~dürfen     | nons | haben | | to require    |
+ver~mögen     | nons | haben | | to be capable | vermag, vermochte, vermocht
+mögen         | nons | haben | | to like       | mag, mochte, gemocht
+dürfen        | nons | haben | | may           | darf, durfte, gedurft
 posaunen      | nons | haben | | to trumpet    | posaunt, posaunte, posaunt
 )");
     const std::pair<const char*, char> cases[] = {
-        {"lernen", 'w'}, {"anrufen", 's'},  {"bringen", 'm'},     {"backen", 's'},
-        {"haben", 'i'},  {"vorhaben", 'i'}, {"Angst haben", 'i'}, {"können", 'd'},
-        {"wissen", 'm'}, {"posaunen", 'w'},
+        {"lernen", 'w'},
+        {"anrufen", 's'},
+        {"bringen", 'm'},
+        {"backen", 's'},
+        {"haben", 'i'},
+        {"vorhaben", 'i'},
+        {"Angst haben", 'i'},
+        {"können", 'd'},
+        {"wissen", 'm'},
+        {"posaunen", 'w'},
+        // preterite-present verbs that are not modal verbs conjugate as mixed ones
+        {"bedürfen", 'm'},
+        {"vermögen", 'm'},
+        {"mögen", 'd'},
+        {"dürfen", 'd'},
     };
     for (const auto& [listed, code] : cases)
         EXPECT_EQ(typeCode(find(verbs, listed).type), code) << listed;
@@ -148,8 +170,19 @@ TEST(Source, FaultsNameTheirLineAndReason) {
         {"sich freuen | refl | haben | gen | to be glad", 1,
          "the pronoun case must be acc or dat, not \"gen\""},
         {"lernen | nons | haben | |", 1, "the English meaning is missing"},
-        {"lernen | nons | haben", 1, "5 to 7 columns separated by | expected, found 3"},
-        {"regnen | nons | haben | | to rain | | es | x", 1, "found 8"},
+        {"lernen | nons | haben", 1, "5 to 8 columns separated by | expected, found 3"},
+        {"regnen | nons | haben | | to rain | | es | x | y", 1, "found 9"},
+        {"lernen | nons | haben | | to learn | | | lern an", 1,
+         "the du imperative must be -, or single words separated by /: \"lern an\""},
+        {"lernen | nons | haben | | to learn | | | lern/", 1, "the du imperative must be"},
+        {"halten | nons | haben | | to hold | hält, hielt, gehalten | | halte/halt\n"
+         "an+halten | sepa | haben | | to stop | | | halt",
+         2, "another du imperative of \"halten\""},
+        {"sich vor+stellen (etwas | refl | haben | dat | to imagine", 1,
+         "a sense in brackets ends the verb"},
+        {"sich vor+stellen (a) b | refl | haben | dat | to imagine", 1, "a sense in brackets"},
+        {"sich vor+stellen ((a)) | refl | haben | dat | to imagine", 1, "a sense in brackets"},
+        {"sich vor+stellen () | refl | haben | dat | to imagine", 1, "a sense in brackets"},
         {"regnen | nons | haben | | to rain | | 1", 1,
          "the persons must be empty, es or 3, not \"1\""},
         {"lernen | nons | haben | | to learn → fast", 1, "a character that Windows-1252"},
@@ -164,10 +197,19 @@ TEST(Source, FaultsNameTheirLineAndReason) {
         {"an+ | sepa | haben | | to do", 1, "no infinitive in -n"},
         {"haben | nons | to have | haben |", 1, "the auxiliary must be"},
         {"to eat | nons | haben | | essen", 1, "no infinitive in -n"},
+        {"senden | nons | haben | | to send | sendet, sandte/sandte, gesandt", 1,
+         "the principal part \"sandte\" is given twice"},
+        {"senden | nons | haben | | to send | sendet, sandte/send¦ete, gesandt", 1,
+         "holds ¦, which marks alternatives"},
+        // found when the record is written: the other forms must fit in the label
+        {"\nlernen | nons | haben | | to learn\n"
+         "senden | nons | haben | | to send | sendet, sandte/sendetesendetesendetesendete, "
+         "gesandt",
+         3, "need a label of 31 characters, more than 30"},
     };
     for (const Case& c : cases) {
         try {
-            parseSource(c.source);
+            catalogueBytes(parseSource(c.source));
             ADD_FAILURE() << "accepted: " << c.source;
         } catch (const SourceError& error) {
             EXPECT_EQ(error.line(), c.line) << c.source;
@@ -213,4 +255,27 @@ statt+finden | sepa | haben | | to take place | findet, fand, gefunden | 3
     for (const auto& [listed, persons] : cases)
         EXPECT_EQ(find(verbs, listed).persons, persons) << listed;
     EXPECT_EQ(find(verbs, "geschehen").parts->participle, "geschehen");
+}
+
+// The du imperative column: none in use, or the forms where no rule gives them, which hold for
+// every verb of the same core.
+TEST(Source, ImperativeColumn) {
+    const std::vector<Verb> verbs = parseSource(R"(
+halten       | nons | haben | | to hold     | hält, hielt, gehalten | | halte/halt
+inne+halten  | sepa | haben | | to pause    |
+be~halten    | nons | haben | | to keep     |
+managen      | nons | haben | | to manage   |                       | | manage
+haben        | nons | haben | | to have     | hat, hatte, gehabt
+Hunger haben | duo  | haben | | to be hungry |                      | | -
+lernen       | nons | haben | | to learn    |                       | |
+)");
+    using Forms = std::vector<std::string>;
+    EXPECT_EQ(find(verbs, "halten").imperativeDu, (Forms{"halte", "halt"}));
+    EXPECT_EQ(find(verbs, "innehalten").imperativeDu, (Forms{"halte", "halt"}));
+    EXPECT_EQ(find(verbs, "behalten").imperativeDu, Forms{}); // another core
+    EXPECT_EQ(find(verbs, "managen").imperativeDu, Forms{"manage"});
+    EXPECT_FALSE(find(verbs, "Hunger haben").hasImperative);
+    EXPECT_TRUE(find(verbs, "haben").hasImperative); // "-" holds for its own line only
+    EXPECT_TRUE(find(verbs, "lernen").hasImperative);
+    EXPECT_EQ(find(verbs, "lernen").imperativeDu, Forms{});
 }

@@ -8,9 +8,10 @@
 #include "catalogue/lookup.h"
 #include "catalogue/lookup_collation.h"
 
+#include "verbdata/testing/catalogue_main.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ TEST(ShippedCatalogue, EveryInfinitiveTypedSelectsItsOwnEntry) {
     ASSERT_FALSE(entries.empty());
 
     const drill::LocaleOrder order(QLocale(QLocale::German, QLocale::Germany));
+    // In the order the lookup relies on, a sense in brackets ("vorstellen (etwas)") included.
+    EXPECT_TRUE(drill::inKeyOrder(entries, std::cref(order)));
     std::string wrong;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         std::string typed(drill::lookupKey(entries[i], entries[i].size()));
@@ -61,11 +64,5 @@ TEST(ShippedCatalogue, EveryInfinitiveTypedSelectsItsOwnEntry) {
 } // namespace
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PATH/TO/Verb12Data.txt\n", argv[0]);
-        return 2;
-    }
-    cataloguePath = argv[1];
-    return RUN_ALL_TESTS();
+    return verbdata::testing::runWithDataFile(argc, argv, cataloguePath);
 }

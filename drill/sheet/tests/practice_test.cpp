@@ -195,3 +195,87 @@ TEST_F(Practice, ShowRandomBeforeAnyBoxIsEnteredDoesNothing) {
     sheet.btnShowRandClick();
     EXPECT_EQ(view.reveal, "");
 }
+
+namespace {
+
+// A verb whose labels give other standard forms for some boxes, beside labels that give none.
+struct Alternatives : ::testing::Test {
+    verbdata::LineFile lines;
+    FakeView view;
+    Sheet sheet{view, lines};
+
+    void SetUp() override {
+        RecordSpec plan;
+        plan.forms = {
+            {{0, 5}, "sammle"}, {{0, 6}, "sammelst"}, {{0, 7}, "sammeln"}, {{14, 33}, "sammle"}};
+        plan.labels = {{{0, 5}, "E5 \xA6sammele"},
+                       {{0, 6}, "sepa present        E21"},
+                       {{0, 7}, "E7 x\xA6sammle"},
+                       {{14, 33}, "E33 \xA6sammele\xA6samml"}};
+        lines.assign(verbdata::testing::dataFile({plan}));
+        sheet.RefreshEBoxes();
+    }
+    const PracticeState& state() const { return sheet.state(); }
+};
+
+} // namespace
+
+TEST_F(Alternatives, TestAnswersAcceptsABoxsOtherFormsExactlyAndSaysWhichFormIsShown) {
+    struct Case {
+        int box;
+        std::string typed;
+        BoxColour expected;
+        std::string note;
+    };
+    const Case cases[] = {
+        {5, "sammele", BoxColour::Normal, "sammle"},
+        {6, "sammle", BoxColour::Mismatch, ""}, // another box's alternative
+        {7, "sammle", BoxColour::Mismatch, ""}, // a mark inside a word opens no list
+        {8, "t0b8", BoxColour::Normal, ""},
+    };
+    for (const Case& c : cases)
+        view.text[c.box] = c.typed;
+    sheet.btnTestAnswersClick();
+    for (const Case& c : cases) {
+        EXPECT_EQ(view.colour[c.box], c.expected) << c.box;
+        EXPECT_EQ(view.note[c.box], c.note) << c.box;
+    }
+    for (const char* typed : {"Sammele", "sammele ", " sammele", "sammel"}) {
+        view.text[5] = typed;
+        sheet.btnTestAnswersClick();
+        EXPECT_EQ(view.colour[5], BoxColour::Mismatch) << typed;
+        EXPECT_EQ(view.note[5], "") << typed;
+    }
+    view.text[5] = "sammele";
+    sheet.btnTestAnswersClick();
+    sheet.btnTestAnswersRestoreClick();
+    EXPECT_EQ(view.note[5], "");
+}
+
+TEST_F(Alternatives, RevealsShowTheCataloguesFormAndEachTenseHasItsOwnAlternatives) {
+    view.text[5] = "sammele";
+    sheet.enterSheetBox(5);
+    sheet.btnShowCorrectClick();
+    EXPECT_EQ(view.text[5], "sammle");
+    EXPECT_EQ(state().revealPool, "sammle");
+    sheet.btnShowAllClick();
+    EXPECT_EQ(view.text[33], "");
+
+    view.tenseIndex = 14;
+    sheet.RefreshEBoxes();
+    view.text[33] = "samml";
+    sheet.btnTestAnswersClick();
+    EXPECT_EQ(view.colour[33], BoxColour::Normal);
+    EXPECT_EQ(view.note[33], "sammle");
+    view.text[33] = "sammele";
+    sheet.btnTestAnswersClick();
+    EXPECT_EQ(view.colour[33], BoxColour::Normal);
+    sheet.btnShowAllClick();
+    EXPECT_EQ(view.text[33], "sammle");
+
+    view.tenseIndex = 0; // back in the present, E33 is hidden and E5 has its own list again
+    sheet.RefreshEBoxes();
+    view.text[5] = "samml";
+    sheet.btnTestAnswersClick();
+    EXPECT_EQ(view.colour[5], BoxColour::Mismatch);
+}

@@ -15,14 +15,29 @@ namespace {
 
 std::string twoVerbs() {
     RecordSpec lernen, fahren;
-    lernen.forms = {{{0, 5}, "lerne"}, {{0, 6}, "lernst"}, {{0, 7}, "lernen"}, {{0, 8}, "lernt"}};
+    lernen.forms = {{{0, 5}, "lerne"},
+                    {{0, 6}, "lernst"},
+                    {{0, 7}, "lernen"},
+                    {{0, 8}, "lernt"},
+                    {{14, 33}, "lern"}};
+    lernen.labels = {{{14, 33}, "E33 \xA6lerne"}};
     fahren.infinitive = "fahren";
     fahren.typeCode = "s";
     fahren.variantCode = "2";
     RecordSpec longForms;
     longForms.infinitive = "durcheinanderbringen";
     longForms.forms = {{{0, 5}, "durcheinandergebracht"}, {{0, 6}, "verselbstst\xe4ndigte"}};
-    return verbdata::testing::dataFile({lernen, fahren, longForms});
+    // Forms that hold every byte from 0x80 up, the five that Windows-1252 leaves undefined among
+    // them.
+    RecordSpec highBytes;
+    highBytes.infinitive = "hoch";
+    for (int box = 5; box <= 8; ++box) {
+        std::string form;
+        for (int byte = 0x80 + 32 * (box - 5); byte < 0xA0 + 32 * (box - 5); ++byte)
+            form += static_cast<char>(byte);
+        highBytes.forms[{0, box}] = form;
+    }
+    return verbdata::testing::dataFile({lernen, fahren, longForms, highBytes});
 }
 
 QColor background(QWidget* box) {
@@ -57,7 +72,9 @@ private slots:
     void buttonsWorkByMouseAndKeyboard();
     void showRandomRevealsIntoTheRevealBox();
     void typePanelShowsTheTypeWordInItsColours();
+    void anAcceptedOtherFormTellsTheFormShown();
     void secretCheckBoxShowsEveryFormAtEveryChange();
+    void revealedFormsTestAsCorrectWhateverTheirBytes();
     void longTextsAreShownFromTheirFirstLetter_data();
     void longTextsAreShownFromTheirFirstLetter();
 
@@ -225,6 +242,16 @@ void PracticeWindowTest::secretCheckBoxShowsEveryFormAtEveryChange() {
     QCOMPARE(form->E[1]->text(), QString());
 }
 
+void PracticeWindowTest::revealedFormsTestAsCorrectWhateverTheirBytes() {
+    form->ComboBox1->setCurrentIndex(3);
+    form->btnShowAllClick();
+    form->btnTestAnswersClick();
+    for (int k = 5; k <= 8; ++k) {
+        QCOMPARE(form->E[k]->text().size(), 32);
+        QCOMPARE(background(form->E[k]), windowColour());
+    }
+}
+
 // A text wider than its box, put there by a reveal, a Restore or a refill, is shown from its
 // first letter: the caret stands before it, and the box scrolls there.
 void PracticeWindowTest::longTextsAreShownFromTheirFirstLetter_data() {
@@ -268,6 +295,38 @@ void PracticeWindowTest::longTextsAreShownFromTheirFirstLetter() {
         QVERIFY(shown->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
                 shown->width() / 4);
     }
+}
+
+// The learner's "lerne" is right; the box stays white and its tooltip and accessible description
+// name the catalogue's "lern" until the marks go.
+void PracticeWindowTest::anAcceptedOtherFormTellsTheFormShown() {
+    form->ComboBox2->setCurrentIndex(14);
+    QTest::mouseClick(form->E[33], Qt::LeftButton);
+    QTest::keyClicks(form->E[33], "lerne");
+    QTest::mouseClick(form->E[34], Qt::LeftButton);
+    QTest::keyClicks(form->E[34], "lerne");
+    press(form->btnTestAnswers, false);
+    QCOMPARE(background(form->E[33]), windowColour());
+    QCOMPARE(form->E[33]->toolTip(), QStringLiteral("also right: lern"));
+    QCOMPARE(form->E[33]->accessibleDescription(), QStringLiteral("also right: lern"));
+    QCOMPARE(background(form->E[34]), kMismatchColour);
+    QCOMPARE(form->E[34]->toolTip(), QString());
+
+    press(form->btnShowCorrect, false);
+    QCOMPARE(form->E[34]->text(), QStringLiteral("t14b34"));
+    QTest::mouseClick(form->E[33], Qt::LeftButton);
+    press(form->btnShowCorrect, false);
+    QCOMPARE(form->E[33]->text(), QStringLiteral("lern"));
+    press(form->btnTestAnswers, false);
+    QCOMPARE(form->E[33]->toolTip(), QString());
+    QCOMPARE(form->E[33]->accessibleDescription(), QString());
+
+    press(form->btnShowCorrectRestore, false);
+    press(form->btnTestAnswers, false);
+    QCOMPARE(form->E[33]->toolTip(), QStringLiteral("also right: lern"));
+    press(form->btnTestAnswersRestore, false);
+    QCOMPARE(form->E[33]->toolTip(), QString());
+    QCOMPARE(form->E[33]->accessibleDescription(), QString());
 }
 
 QTEST_MAIN(PracticeWindowTest)

@@ -90,7 +90,17 @@ void AccessibilityTest::everyControlIsNamedAndEveryButtonDescribed() {
         restores << accessibleText(restore, QAccessible::Name);
     restores.removeDuplicates();
     QCOMPARE(restores.size(), 3);
-    QCOMPARE(accessibleText(form.btnUmlauta, QAccessible::Name), fromAnsi("Insert \xe4"));
+    // Twin buttons say which of the two they are.
+    for (auto [left, right] : {std::pair<QWidget*, QWidget*>{form.leftCopy, form.rightCopy},
+                               {form.leftPaste, form.rightPaste},
+                               {form.btnUmlauta, form.btnUmlautaR},
+                               {form.btnSzet, form.btnSzetR}})
+        QVERIFY(accessibleText(left, QAccessible::Name) !=
+                accessibleText(right, QAccessible::Name));
+    QCOMPARE(accessibleText(form.btnUmlauta, QAccessible::Name), fromAnsi("Insert \xe4, left"));
+    // The variant button tells what its digit counts.
+    QCOMPARE(accessibleText(form.btnVar, QAccessible::Name),
+             QStringLiteral("Participle variants: 1"));
     QCOMPARE(accessibleText(form.btnHelp, QAccessible::Name), QStringLiteral("Help"));
     // Shown values stay the names: the verb type on the Type panel, the header line.
     QCOMPARE(accessibleText(form.panTy, QAccessible::Name), QStringLiteral("Type"));
@@ -98,35 +108,44 @@ void AccessibilityTest::everyControlIsNamedAndEveryButtonDescribed() {
 }
 
 void AccessibilityTest::sheetBoxesSayPersonTenseAndWord_data() {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("tense");
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("name");
-    // Tense 0 is the one chosen at start-up, before any change of the tense list.
-    QTest::newRow("ich, start-up") << 0 << 1 << "ich, Indikativ Pr\u00e4sens, word 1";
-    QTest::newRow("er/sie/es") << 0 << 16 << "er/sie/es, Indikativ Pr\u00e4sens, word 4";
-    QTest::newRow("du, past") << 1 << 6 << "du, Indikativ Pr\u00e4teritum, word 2";
-    QTest::newRow("wir") << 3 << 17 << "wir, Indikativ Perfekt, word 1";
+    // Tense 0 is the one chosen at start-up, before any change of the tense list. The word counts
+    // the boxes the row shows: a separable verb's present shows columns 2 and 4, its compound
+    // tenses columns 1 and 3; a plain verb's present column 2 alone.
+    QTest::newRow("ich, start-up") << "sepa" << 0 << 5 << "ich, Indikativ Pr\u00e4sens, word 1";
+    QTest::newRow("er/sie/es, the particle")
+        << "sepa" << 0 << 16 << "er/sie/es, Indikativ Pr\u00e4sens, word 2";
+    QTest::newRow("du, past") << "nons" << 1 << 6 << "du, Indikativ Pr\u00e4teritum, word 1";
+    QTest::newRow("wir, auxiliary") << "sepa" << 3 << 17 << "wir, Indikativ Perfekt, word 1";
+    QTest::newRow("wir, participle") << "sepa" << 3 << 25 << "wir, Indikativ Perfekt, word 2";
     QTest::newRow("formal Sie, right half")
-        << 7 << 27 << "Sie, Konjunktiv II Pr\u00e4teritum, word 3";
-    QTest::newRow("sie, plural") << 13 << 32 << "sie, Konjunktiv II Futur II, word 4";
-    QTest::newRow("imperative du") << 14 << 33 << "(du), Imperativ";
-    QTest::newRow("imperative ihr") << 14 << 34 << "(ihr), Imperativ";
-    QTest::newRow("imperative Sie") << 14 << 35 << "Sie, Imperativ, verb before Sie";
-    QTest::newRow("after Sie") << 14 << 36 << "Sie, Imperativ, words after Sie";
+        << "refl" << 7 << 31 << "Sie, Konjunktiv II Pr\u00e4teritum, word 3";
+    QTest::newRow("sie, plural") << "refl" << 13 << 28 << "sie, Konjunktiv II Futur II, word 3";
+    QTest::newRow("imperative du") << "nons" << 14 << 33 << "(du), Imperativ";
+    QTest::newRow("imperative ihr") << "nons" << 14 << 34 << "(ihr), Imperativ";
+    QTest::newRow("imperative Sie") << "nons" << 14 << 35 << "Sie, Imperativ, verb before Sie";
+    QTest::newRow("after Sie") << "refl" << 14 << 36 << "Sie, Imperativ, words after Sie";
 }
 
 // The names follow the tense, also when it goes back and forth.
 void AccessibilityTest::sheetBoxesSayPersonTenseAndWord() {
+    QFETCH(QString, kind);
     QFETCH(int, tense);
     QFETCH(int, box);
     QFETCH(QString, name);
-    std::string data = oneVerb();
+    verbdata::testing::RecordSpec verb;
+    verb.kindCode = kind.toStdString();
+    std::string data = verbdata::testing::dataFile({verb});
     testing::StartedWindow started(&data);
     TForm1& form = *started.form;
     if (tense != 0) {
         form.ComboBox2->setCurrentIndex(tense == 1 ? 2 : 1);
         form.ComboBox2->setCurrentIndex(tense);
     }
+    QVERIFY(form.E[box]->isVisibleTo(&form));
     QCOMPARE(accessibleText(form.E[box], QAccessible::Name), name);
 }
 

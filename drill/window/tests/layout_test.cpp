@@ -27,6 +27,22 @@ using namespace drill;
 
 namespace {
 
+// Every place and size a window is given, in order, whoever gives it.
+class GeometryLog : public QObject {
+public:
+    explicit GeometryLog(QWidget* window) { window->installEventFilter(this); }
+    QList<QRect> changes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            const QRect now = static_cast<QWidget*>(watched)->geometry();
+            if (changes.isEmpty() || changes.back() != now) changes.append(now);
+        }
+        return false;
+    }
+};
+
 struct Control {
     const char* name;
     const char* parent;
@@ -293,6 +309,8 @@ void LayoutTest::windowIsLeftWhereItIsPut() {
     unplaced.setGeometry(placed);
     QTest::qWait(20);
     QCOMPARE(unplaced.geometry(), placed);
+    // A move of the window's own, however late, shows as a change the other window did not have.
+    const GeometryLog formLog(&form), unplacedLog(&unplaced);
     for (int times = 0; times < 4; ++times) { // a drag reports many moves
         for (QWidget* window : {static_cast<QWidget*>(&form), &unplaced}) {
             if (!moveBy.isNull()) window->move(window->pos() + moveBy / 4);
@@ -302,6 +320,8 @@ void LayoutTest::windowIsLeftWhereItIsPut() {
         QCOMPARE(form.geometry(), unplaced.geometry());
     }
     if (!maximise) {
+        QTest::qWait(200);
+        QCOMPARE(formLog.changes, unplacedLog.changes);
         QVERIFY(form.geometry() != placed);
         return;
     }

@@ -10,7 +10,7 @@
 #define FLEXORIA_X86_AVX2 1
 #endif
 
-namespace trim {
+namespace verbdata {
 
 namespace {
 
@@ -211,4 +211,4 @@ bool crLfOnly(const char* p, const char* end) {
     return fastest().crLfOnly(p, end);
 }
 
-} // namespace trim
+} // namespace verbdata

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every way of finding breaks that this processor runs gives what a byte-by-byte reading gives,
 // wherever the breaks fall against the blocks the fast ways look at.
-#include "line_breaks.h"
+#include "verbdata/line_breaks.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ std::vector<std::string> texts() {
 }
 
 TEST(LineBreaks, EveryWayFindsTheFirstBreakFromEveryStart) {
-    for (const trim::BreakScanner& way : trim::breakScanners())
+    for (const verbdata::BreakScanner& way : verbdata::breakScanners())
         for (const std::string& text : texts())
             for (std::size_t from = 0; from <= text.size(); ++from) {
                 const char* found = way.findBreak(text.data() + from, text.data() + text.size());
@@ -68,7 +68,7 @@ TEST(LineBreaks, EveryWayFindsTheFirstBreakFromEveryStart) {
 // From a line start, asking for k breaks gives the k-th break; asking for more than there are
 // passes all of them and returns the end with the rest still wanted.
 TEST(LineBreaks, EveryWaySkipsBreaksAsReadByteByByte) {
-    for (const trim::BreakScanner& way : trim::breakScanners())
+    for (const verbdata::BreakScanner& way : verbdata::breakScanners())
         for (const std::string& text : texts()) {
             const std::vector<std::size_t> breaks = breaksOf(text);
             for (std::size_t wanted = 1; wanted <= breaks.size() + 2; ++wanted) {
@@ -108,7 +108,7 @@ TEST(LineBreaks, EveryWayTellsTextWhoseLinesAllEndInCrLf) {
         for (std::size_t at : {0u, 62u, 63u, 64u, 65u, 127u, 128u, 300u})
             all.push_back(std::string(crLf).insert(std::min(at, crLf.size()), std::string(change)));
     all.push_back(crLf + "\r"); // its LF in the next piece
-    for (const trim::BreakScanner& way : trim::breakScanners())
+    for (const verbdata::BreakScanner& way : verbdata::breakScanners())
         for (const std::string& text : all)
             for (std::size_t from : {std::size_t{0}, std::size_t{1}, text.size() / 2}) {
                 const std::string_view part =
@@ -120,8 +120,8 @@ TEST(LineBreaks, EveryWayTellsTextWhoseLinesAllEndInCrLf) {
 }
 
 TEST(LineBreaks, ThePortableWaysAreAlwaysThere) {
-    ASSERT_FALSE(trim::breakScanners().empty());
-    EXPECT_STREQ(trim::breakScanners().front().name, "plain");
+    ASSERT_FALSE(verbdata::breakScanners().empty());
+    EXPECT_STREQ(verbdata::breakScanners().front().name, "plain");
 }
 
 } // namespace

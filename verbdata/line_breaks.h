@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <span>
 
-namespace trim {
+namespace verbdata {
 
 // The first CR or LF in [p, end), or end.
 const char* findBreak(const char* p, const char* end);
@@ -34,4 +34,4 @@ struct BreakScanner {
 // Every way this processor runs, the plainest first.
 std::span<const BreakScanner> breakScanners();
 
-} // namespace trim
+} // namespace verbdata

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One load of the drill's page in headless Chromium, its cache off: prints the time from the start
+// of the page's load to the window shown with the catalogue, the bytes transferred (as sent, so
+// compressed where the server compressed) and the program's memory then.
+// Usage: node web_start.mjs SITE_URL   (FLEXORIA_NODE_MODULES: where puppeteer-core is)
+import { startBrowser, Probe } from "../packaging/web/tests/browser_lib.mjs";
+
+const browser = await startBrowser();
+try {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(false);
+    await page.setViewport({ width: 1100, height: 640 });
+    await page.goto(process.argv[2] + "flexoria.html");
+    await page.waitForFunction(() => window.flexoriaShown !== undefined, { timeout: 90000 });
+    const figures = await page.evaluate(() => {
+        const entries = [...performance.getEntriesByType("navigation"),
+                         ...performance.getEntriesByType("resource")];
+        return {
+            shown: window.flexoriaShown,
+            transferred: entries.reduce((sum, entry) => sum + entry.transferSize, 0),
+            decoded: entries.reduce((sum, entry) => sum + entry.decodedBodySize, 0),
+            memory: window.flexoriaMemoryBytes(),
+            verbs: window.flexoriaProbe("ComboBox1").text,
+        };
+    });
+    if (!figures.verbs.trim()) throw new Error("no verb shown");
+    console.log(`page load to window shown  ${figures.shown.toFixed(1)} ms`);
+    console.log(`transferred                ${figures.transferred} bytes`);
+    console.log(`decoded                    ${figures.decoded} bytes`);
+    console.log(`program memory             ${figures.memory} bytes`);
+} finally {
+    await browser.close();
+}
