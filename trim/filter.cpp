@@ -255,22 +255,42 @@ std::optional<TrimResult> trimStream(std::span<const std::string_view> wanted, c
     return stream.result(wanted, progress);
 }
 
+namespace {
+
+// Memory that cannot be had ends the run as data that cannot be read, as it does for the drill's
+// reader.
+std::optional<TrimResult> trimGuarded(std::span<const std::string_view> wanted,
+                                      const ReadSome& read, std::size_t bufferSize,
+                                      const std::function<void(int)>& progress,
+                                      std::size_t expectedSize) {
+    try {
+        return trimStream(wanted, read, bufferSize, progress, expectedSize);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 std::optional<TrimResult> trimFile(std::span<const std::string_view> wanted,
                                    const std::string& path,
                                    const std::function<void(int)>& progress,
                                    std::size_t bufferSize) {
     verbdata::FileReader file;
     if (!file.open(path)) return std::nullopt;
-    // Memory that cannot be had ends the run as a file that cannot be read, as it does for the
-    // drill's reader.
-    try {
-        const ReadSome read = [&file](char* into, std::size_t size) {
-            return file.read(into, size);
-        };
-        return trimStream(wanted, read, bufferSize, progress, file.size());
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
+    const ReadSome read = [&file](char* into, std::size_t size) { return file.read(into, size); };
+    return trimGuarded(wanted, read, bufferSize, progress, file.size());
+}
+
+std::optional<TrimResult> trimBytes(std::span<const std::string_view> wanted, std::string_view data,
+                                    const std::function<void(int)>& progress,
+                                    std::size_t bufferSize) {
+    const ReadSome read = [&data](char* into, std::size_t size) -> std::optional<std::size_t> {
+        const std::size_t n = data.copy(into, size);
+        data.remove_prefix(n);
+        return n;
+    };
+    return trimGuarded(wanted, read, bufferSize, progress, data.size());
 }
 
 } // namespace trim

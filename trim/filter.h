@@ -65,4 +65,9 @@ std::optional<TrimResult> trimFile(std::span<const std::string_view> wanted,
                                    const std::function<void(int)>& progress,
                                    std::size_t bufferSize = kStreamBuffer);
 
+// Data already held in memory (the browser's downloaded catalogue), read as trimFile reads a file.
+std::optional<TrimResult> trimBytes(std::span<const std::string_view> wanted, std::string_view data,
+                                    const std::function<void(int)>& progress,
+                                    std::size_t bufferSize = kStreamBuffer);
+
 } // namespace trim

@@ -26,6 +26,10 @@ STUB
 stand_in "$work/scripts/deps.sh" deps
 stand_in "$work/scripts/build.sh" build ":\${BUILD_DIR##*/}"
 stand_in "$work/scripts/windows.sh" windows
+stand_in "$work/scripts/web.sh" web
+# The home folder's listing, the same before and after.
+printf '#!/bin/sh\necho home\n' >"$work/scripts/home_listing.sh"
+chmod +x "$work/scripts/home_listing.sh"
 stand_in "$work/fuzz/run.sh" fuzz
 stand_in "$work/bin/ctest" ctest
 mkdir -p "$work/build" "$work/build-asan"
@@ -45,11 +49,11 @@ check() { # name, FAIL, expected log, expected status, expected FAILED line
     fi
 }
 
-all='deps build:build ctest build:build-asan ctest fuzz windows '
-check "all pass" "" "$all" 0 "All tests passed, with and without the sanitizers; the fuzz targets found nothing."
-check "the build fails" "build:build" 'deps build:build build:build-asan ctest fuzz windows ' 1 \
+all='deps build:build ctest build:build-asan ctest fuzz windows web '
+check "all pass" "" "$all" 0 "All tests passed, with and without the sanitizers, on Windows and in the browser; the fuzz targets found nothing."
+check "the build fails" "build:build" 'deps build:build build:build-asan ctest fuzz windows web ' 1 \
     "FAILED: build"
-check "the sanitizer build fails" "build:build-asan" 'deps build:build ctest build:build-asan fuzz windows ' 1 \
+check "the sanitizer build fails" "build:build-asan" 'deps build:build ctest build:build-asan fuzz windows web ' 1 \
     "FAILED: sanitizer build"
-check "fuzzing and Windows fail" "fuzz windows" "$all" 1 "FAILED: fuzzing windows"
+check "fuzzing, Windows and the browser fail" "fuzz windows web" "$all" 1 "FAILED: fuzzing windows browser"
 [ "$failures" -eq 0 ]

@@ -129,8 +129,9 @@ void TrimWindow::Button1Click() {
     // The data file is read as a stream: only the picked records are held.
     const std::vector<std::string_view> wanted(Memo1.begin(), Memo1.end());
     const auto gauge = [this](int value) { setGauge(value); };
-    std::optional<TrimResult> result = heldCatalogue ? trimRecords(wanted, *heldCatalogue, gauge)
-                                                     : trimFile(wanted, kDataFile, gauge);
+    std::optional<TrimResult> result = heldCatalogue
+                                           ? trimBytes(wanted, heldCatalogue->view(), gauge)
+                                           : trimFile(wanted, kDataFile, gauge);
     if (!result) return reportError(verbdata::cannotOpenFile(kDataFile));
     Memo2 = std::move(result->text);
     wantedPicks = std::move(result->picked);
@@ -153,8 +154,7 @@ void TrimWindow::saveTo(const QString& path) {
 }
 
 void TrimWindow::holdCatalogue(verbdata::FileBytes bytes) {
-    heldCatalogue = std::make_unique<verbdata::LineFile>();
-    heldCatalogue->adopt(std::move(bytes));
+    heldCatalogue = std::make_unique<verbdata::FileBytes>(std::move(bytes));
 }
 
 void TrimWindow::paintEvent(QPaintEvent* event) {

@@ -5,7 +5,7 @@
 
 #include "common/message_box.h"
 #include "dialogs.h"
-#include "verbdata/lines.h"
+#include "verbdata/file_bytes.h"
 
 #include <QWidget>
 
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<TrimDialogs> dialogs;
     bool firstPaintSeen = false;
     QString installedCatalogue;
-    std::unique_ptr<verbdata::LineFile> heldCatalogue;
+    std::unique_ptr<verbdata::FileBytes> heldCatalogue;
     // The wanted lines and the output; how many records each wanted line picked.
     std::vector<std::string> Memo1;
     std::string Memo2;
