@@ -11,7 +11,7 @@ qt_cache=$(realpath -m "${FLEXORIA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/flexor
 {
     find . -mindepth 1 -maxdepth 1
     for folder in .local .config .cache .wine .fonts .mono .npm Desktop Documents; do
-        [ -d "$folder" ] && find "$folder" -mindepth 1
+        if [ -d "$folder" ]; then find "$folder" -mindepth 1; fi
     done
 } | while IFS= read -r path; do
     case $(realpath -m "$path") in
