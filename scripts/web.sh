@@ -154,7 +154,9 @@ if $check; then
         rm -rf "$modules.partial"
         mkdir -p "$modules.partial"
         cp "$tests/package.json" "$tests/package-lock.json" "$modules.partial/"
-        (cd "$modules.partial" && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+        # npm keeps its download cache and logs in the cache folder, not in the home folder.
+        (cd "$modules.partial" && npm_config_cache="$cache/npm" \
+            npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
         rm -rf "$modules"
         mv "$modules.partial" "$modules"
     fi

@@ -275,7 +275,7 @@ namespace {
 // The -e of the du imperative is optional where the catalogue leaves it out: lern / lerne,
 // komm / komme, tu / tue, but not where it is needed (arbeite), in a changed stem (lies) or in
 // wisse, sei, werde; in halte, rate, lade it may go. In -eln and -ern verbs the stem's e may go or
-// stay (sammle / sammele, wandere / wandre), in the ich present too.
+// stay (sammle / sammele, wandere / wandre), in the ich present and the Konjunktiv I too.
 std::string otherElErForm(const Stem& s) {
     return s.el ? s.stem + "e" : withoutSuffix(s.stem, 2) + "re";
 }
@@ -318,8 +318,13 @@ void otherSubjunctive2(const Verb& verb, const std::string& preterite, Paradigm&
 Conjugation otherEndings(const Verb& verb, const Conjugation& c) {
     Conjugation other = c;
     const Stem s(verb.core);
-    if (other.present[Ich] == s.firstPerson() && (s.el || s.er))
-        other.present[Ich] = otherElErForm(s);
+    if (s.el || s.er) {
+        // ich sammle / sammele in the present; ich and er/sie/es alike in the Konjunktiv I
+        if (other.present[Ich] == s.firstPerson()) other.present[Ich] = otherElErForm(s);
+        for (Person person : {Ich, Er})
+            if (other.subjunctive1[person] == s.firstPerson())
+                other.subjunctive1[person] = otherElErForm(s);
+    }
     // The strong preterite after a sibilant: du bissest / bisst, lasest / last.
     const std::string& preterite = c.preterite[Ich];
     if (!endsWith(preterite, "e") && isSibilant(preterite) && c.preterite[Du] == preterite + "est")

@@ -172,10 +172,14 @@ void readImperative(const std::string& field, Verb& verb) {
         return;
     }
     verb.imperativeDu = split(field, '/');
-    for (const std::string& form : verb.imperativeDu)
+    for (const std::string& form : verb.imperativeDu) {
         if (form.empty() || form.find(' ') != std::string::npos)
             throw LineFault("the du imperative must be -, or single words separated by /: " +
                             quoted(field));
+        if (form.find(kMark) != std::string::npos)
+            throw LineFault("the du imperative " + quoted(form) + " holds " + kMark +
+                            ", which marks alternatives in the data file");
+    }
 }
 
 using PartsByCore = std::map<std::string, PrincipalParts>;

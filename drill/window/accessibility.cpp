@@ -315,8 +315,7 @@ void setMismatchMark(QWidget* box, bool marked) {
 
 void setAcceptedMark(QWidget* box, const QString& shownForm) {
     QString note = shownForm.isEmpty() ? QString() : QStringLiteral("also right: ") + shownForm;
-    if (box->toolTip() == note) return;
-    box->setToolTip(note);
+    if (box->toolTip() != note) box->setToolTip(note);
     setDescription(box, note);
 }
 

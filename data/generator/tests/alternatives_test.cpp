@@ -98,10 +98,14 @@ TEST(Alternatives, EveryBoxWithTwoStandardFormsCarriesTheOther) {
         {"wissen", 14, 33, ""},
         {"sein", 14, 33, ""},
         {"lernen", 14, 34, ""},
-        // -eln and -ern: ich present and du imperative
+        // -eln and -ern: ich present, Konjunktiv I ich and er, du imperative
         {"sammeln", 0, 5, "sammele"},
         {"sammeln", 14, 33, "sammele"},
         {"wandern", 0, 5, "wandre"},
+        {"sammeln", 6, 5, "sammele"},
+        {"sammeln", 6, 8, "sammele"},
+        {"wandern", 6, 8, "wandre"},
+        {"sammeln", 6, 6, ""},
         {"sammeln", 0, 6, ""},
         // a second preterite and participle in every person and compound tense
         {"senden", 1, 5, "sendete"},

@@ -201,6 +201,8 @@ TEST(Source, FaultsNameTheirLineAndReason) {
          "the principal part \"sandte\" is given twice"},
         {"senden | nons | haben | | to send | sendet, sandte/send¦ete, gesandt", 1,
          "holds ¦, which marks alternatives"},
+        {"genesen | nons | sein | | to recover | genest, genas, genesen | | genese/gen¦es", 1,
+         "the du imperative \"gen¦es\" holds ¦"},
         // found when the record is written: the other forms must fit in the label
         {"\nlernen | nons | haben | | to learn\n"
          "senden | nons | haben | | to send | sendet, sandte/sendetesendetesendetesendete, "
