@@ -50,10 +50,18 @@ choose() { # verb tense
     xdotool key Return
 }
 
+# Types the text into the box and tests. xdotool types a letter outside the keyboard map (ä) by
+# mapping it to a spare key first, which a loaded X server now and then takes as another letter:
+# the box is read back with Copy, and typed again until it holds the text.
 enter() { # box text
-    click ${middle[$1]}
-    xdotool key ctrl+a BackSpace
-    xdotool type --delay 30 "$2"
+    local attempt
+    for attempt in 1 2 3; do
+        click ${middle[$1]}
+        xdotool key ctrl+a BackSpace
+        xdotool type --delay 30 "$2"
+        click $COPY
+        e2e_patience=3 eventually clipboard_is "$2" >/dev/null && break
+    done
     click $TEST
 }
 
