@@ -9,12 +9,9 @@ void TForm1::RefreshEBoxes() {
     emit refilled();
 }
 
-#define FLEXORIA_DEFINE_ENTER(k)                                                                   \
-    void TForm1::E##k##GetFocus() {                                                                \
-        sheet.enterSheetBox(k);                                                                    \
-    }
-FLEXORIA_SHEET_BOXES(FLEXORIA_DEFINE_ENTER)
-#undef FLEXORIA_DEFINE_ENTER
+void TForm1::EGetFocus(int box) {
+    sheet.enterSheetBox(box);
+}
 
 void TForm1::AlphaEditGetFocus() {
     sheet.AlphaEditGetFocus();

@@ -28,7 +28,8 @@ Widget* place(QWidget* parent, const char* name, int left, int top, int width, i
     return widget;
 }
 
-QLabel* label(QWidget* parent, const char* name, int left, int top, const char* text, char font) {
+QLabel* label(QWidget* parent, const char* name, int left, int top, const char* text,
+              LayoutFont font) {
     auto* widget = new QLabel(fromAnsi(text), parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setTextFormat(Qt::PlainText); // the header lines show data file text as it stands
@@ -39,7 +40,7 @@ QLabel* label(QWidget* parent, const char* name, int left, int top, const char* 
 }
 
 QPushButton* button(QWidget* parent, const char* name, int left, int top, int width, int height,
-                    const char* text, char font) {
+                    const char* text, LayoutFont font) {
     auto* widget = place<QPushButton>(parent, name, left, top, width, height);
     widget->setText(fromAnsi(text));
     applyLayoutFont(widget, font);
@@ -48,7 +49,7 @@ QPushButton* button(QWidget* parent, const char* name, int left, int top, int wi
 
 QComboBox* dropDown(QWidget* parent, const char* name, int left, int width, int rows) {
     auto* widget = place<QComboBox>(parent, name, left, 48, width, 27);
-    applyLayoutFont(widget, 'A');
+    applyLayoutFont(widget, LayoutFont::Text);
     widget->setMaxVisibleItems(rows);
     return widget;
 }
@@ -77,7 +78,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs_, QWidget* parent)
       dialogs(dialogs_ ? std::move(dialogs_) : std::make_unique<MessageBoxDialogs>()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Flexoria"));
-    applyLayoutFont(this, 'W');
+    applyLayoutFont(this, LayoutFont::Window);
     setAutoFillBackground(true);
     setBackground(this, buttonFaceColour());
     resize(1020, 500); // less the frame, once the window has one
@@ -100,11 +101,11 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs_, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::createTopArea() {
-    Label14 = label(this, "Label14", 44, 24, "Alpha", 'B');
-    Label10 = label(this, "Label10", 193, 24, "Verb List", 'B');
-    Label11 = label(this, "Label11", 435, 24, "Tense", 'B');
+    Label14 = label(this, "Label14", 44, 24, "Alpha", LayoutFont::Caption);
+    Label10 = label(this, "Label10", 193, 24, "Verb List", LayoutFont::Caption);
+    Label11 = label(this, "Label11", 435, 24, "Tense", LayoutFont::Caption);
     AlphaEdit = place<EntryBox>(this, "AlphaEdit", 20, 48, 100, 27);
-    btnAlpha = button(this, "btnAlpha", 120, 48, 8, 30, "", 'E');
+    btnAlpha = button(this, "btnAlpha", 120, 48, 8, 30, "", LayoutFont::Small);
     ComboBox1 = dropDown(this, "ComboBox1", 135, 193, 14);
     // Thousands of entries: a list of texts takes them in one go, where the default model makes
     // an item of each.
@@ -113,8 +114,8 @@ void TForm1::createTopArea() {
     for (int tense = 0; tense < verbdata::kTenseCount; ++tense)
         ComboBox2->addItem(fromAnsi(verbdata::tenseListEntry(tense)));
     ComboBox2->setCurrentIndex(-1);
-    Label9 = label(this, "Label9", 609, 37, "", 'C');
-    Label15 = label(this, "Label15", 609, 61, "", 'C');
+    Label9 = label(this, "Label9", 609, 37, "", LayoutFont::Header);
+    Label15 = label(this, "Label15", 609, 61, "", LayoutFont::Header);
     ComboBox4 = place<FaceList>(this, "ComboBox4", 608, 48, 241, 28);
     ComboBox4->setMaxVisibleItems(13);
     ComboBox4->hide();
@@ -126,28 +127,33 @@ void TForm1::createTopArea() {
     ComboBox6->addItems({" 8", " 9", " 10", " 11", " 12"});
     ComboBox6->setCurrentIndex(-1);
     ComboBox6->hide();
-    Label12 = label(this, "Label12", 799, 1, "", 'E');
-    ksoOfficeButton1 = button(this, "ksoOfficeButton1", 981, 0, 16, 16, "F", 'E');
-    btnHelp = button(this, "btnHelp", 997, 0, 16, 16, "H", 'E');
+    Label12 = label(this, "Label12", 799, 1, "", LayoutFont::Small);
+    ksoOfficeButton1 = button(this, "ksoOfficeButton1", 981, 0, 16, 16, "F", LayoutFont::Small);
+    btnHelp = button(this, "btnHelp", 997, 0, 16, 16, "H", LayoutFont::Small);
 }
 
 void TForm1::createActionPanels() {
     Panel2 = panel(this, "Panel2", 34, 104, 454, 89, kPanel2Colour);
-    btnTestAnswers = button(Panel2, "btnTestAnswers", 52, 20, 129, 25, "Test Answers", 'A');
-    btnTestAnswersRestore = button(Panel2, "btnTestAnswersRestore", 79, 45, 75, 25, "Restore", 'A');
-    btnShowAll = button(Panel2, "btnShowAll", 266, 20, 129, 25, "Show All", 'A');
-    btnShowAllRestore = button(Panel2, "btnShowAllRestore", 293, 45, 75, 25, "Restore", 'A');
+    btnTestAnswers =
+        button(Panel2, "btnTestAnswers", 52, 20, 129, 25, "Test Answers", LayoutFont::Text);
+    btnTestAnswersRestore =
+        button(Panel2, "btnTestAnswersRestore", 79, 45, 75, 25, "Restore", LayoutFont::Text);
+    btnShowAll = button(Panel2, "btnShowAll", 266, 20, 129, 25, "Show All", LayoutFont::Text);
+    btnShowAllRestore =
+        button(Panel2, "btnShowAllRestore", 293, 45, 75, 25, "Restore", LayoutFont::Text);
 
     Panel1 = panel(this, "Panel1", 524, 104, 454, 89, kPanel1Colour);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     EdS4 = place<QLineEdit>(Panel1, "EdS4", 272, 20, 121, 27);
-    applyLayoutFont(EdS4, 'D');
+    applyLayoutFont(EdS4, LayoutFont::Sheet);
     EdS4->setReadOnly(true);
     EdS4->setFocusPolicy(Qt::ClickFocus); // readable and selectable, but no tab stop
     setEditBackground(EdS4, Qt::white);
-    btnShowRand = button(Panel1, "btnShowRand", 269, 45, 129, 25, "Show Random", 'A');
-    btnShowCorrect = button(Panel1, "btnShowCorrect", 62, 20, 129, 25, "Show Correct", 'A');
-    btnShowCorrectRestore = button(Panel1, "btnShowCorrectRestore", 92, 45, 75, 25, "Restore", 'A');
+    btnShowRand = button(Panel1, "btnShowRand", 269, 45, 129, 25, "Show Random", LayoutFont::Text);
+    btnShowCorrect =
+        button(Panel1, "btnShowCorrect", 62, 20, 129, 25, "Show Correct", LayoutFont::Text);
+    btnShowCorrectRestore =
+        button(Panel1, "btnShowCorrectRestore", 92, 45, 75, 25, "Restore", LayoutFont::Text);
 }
 
 void TForm1::createToolRow() {
@@ -156,21 +162,21 @@ void TForm1::createToolRow() {
     SpChar->hide();
     panTy = place<ClickPanel>(this, "panTy", 133, 224, 65, 25);
     panTy->setText(QStringLiteral("Type"));
-    applyLayoutFont(panTy, 'P');
+    applyLayoutFont(panTy, LayoutFont::TypePanel);
     setBackground(panTy, buttonFaceColour());
-    leftCopy = button(this, "leftCopy", 226, 224, 75, 25, "Copy", 'A');
-    leftPaste = button(this, "leftPaste", 306, 224, 75, 25, "Paste", 'A');
-    btnUmlauta = button(this, "btnUmlauta", 394, 224, 22, 25, "\xe4", 'A');
-    btnUmlauto = button(this, "btnUmlauto", 421, 224, 22, 25, "\xf6", 'A');
-    btnUmlautu = button(this, "btnUmlautu", 448, 224, 22, 25, "\xfc", 'A');
-    btnSzet = button(this, "btnSzet", 475, 224, 22, 25, "\xdf", 'A');
-    btnVar = button(this, "btnVar", 600, 224, 24, 25, "", 'A');
-    rightCopy = button(this, "rightCopy", 691, 224, 75, 25, "Copy", 'A');
-    rightPaste = button(this, "rightPaste", 771, 224, 75, 25, "Paste", 'A');
-    btnUmlautaR = button(this, "btnUmlautaR", 860, 224, 22, 25, "\xe4", 'A');
-    btnUmlautoR = button(this, "btnUmlautoR", 887, 224, 22, 25, "\xf6", 'A');
-    btnUmlautuR = button(this, "btnUmlautuR", 914, 224, 22, 25, "\xfc", 'A');
-    btnSzetR = button(this, "btnSzetR", 941, 224, 22, 25, "\xdf", 'A');
+    leftCopy = button(this, "leftCopy", 226, 224, 75, 25, "Copy", LayoutFont::Text);
+    leftPaste = button(this, "leftPaste", 306, 224, 75, 25, "Paste", LayoutFont::Text);
+    btnUmlauta = button(this, "btnUmlauta", 394, 224, 22, 25, "\xe4", LayoutFont::Text);
+    btnUmlauto = button(this, "btnUmlauto", 421, 224, 22, 25, "\xf6", LayoutFont::Text);
+    btnUmlautu = button(this, "btnUmlautu", 448, 224, 22, 25, "\xfc", LayoutFont::Text);
+    btnSzet = button(this, "btnSzet", 475, 224, 22, 25, "\xdf", LayoutFont::Text);
+    btnVar = button(this, "btnVar", 600, 224, 24, 25, "", LayoutFont::Text);
+    rightCopy = button(this, "rightCopy", 691, 224, 75, 25, "Copy", LayoutFont::Text);
+    rightPaste = button(this, "rightPaste", 771, 224, 75, 25, "Paste", LayoutFont::Text);
+    btnUmlautaR = button(this, "btnUmlautaR", 860, 224, 22, 25, "\xe4", LayoutFont::Text);
+    btnUmlautoR = button(this, "btnUmlautoR", 887, 224, 22, 25, "\xf6", LayoutFont::Text);
+    btnUmlautuR = button(this, "btnUmlautuR", 914, 224, 22, 25, "\xfc", LayoutFont::Text);
+    btnSzetR = button(this, "btnSzetR", 941, 224, 22, 25, "\xdf", LayoutFont::Text);
 }
 
 void TForm1::createSheet() {
@@ -186,28 +192,28 @@ void TForm1::createSheet() {
                                     kImperativeBoxes[i].width, 27);
     }
     for (int k = 2; k <= kSheetBoxes; ++k)
-        applyLayoutFont(E[k], 'D');
-    applyLayoutFont(E[1], 'W');
+        applyLayoutFont(E[k], LayoutFont::Sheet);
+    applyLayoutFont(E[1], LayoutFont::Window);
 
-    Label1 = label(this, "Label1", 96, 252, "ich", 'A');
-    Label2 = label(this, "Label2", 96, 292, "du", 'A');
-    Label3 = label(this, "Label3", 88, 332, "Sie", 'A');
-    Label4 = label(this, "Label4", 48, 372, "er/sie/es", 'A');
-    Label5 = label(this, "Label5", 566, 249, "wir", 'A');
-    Label6 = label(this, "Label6", 566, 289, "ihr", 'A');
-    Label7 = label(this, "Label7", 567, 329, "Sie", 'A');
-    Label8 = label(this, "Label8", 568, 369, "sie", 'A');
-    Label19 = label(this, "Label19", 194, 416, "(du)", 'A');
-    Label20 = label(this, "Label20", 369, 416, "(ihr)", 'A');
-    Label21 = label(this, "Label21", 703, 416, "Sie", 'A');
+    Label1 = label(this, "Label1", 96, 252, "ich", LayoutFont::Text);
+    Label2 = label(this, "Label2", 96, 292, "du", LayoutFont::Text);
+    Label3 = label(this, "Label3", 88, 332, "Sie", LayoutFont::Text);
+    Label4 = label(this, "Label4", 48, 372, "er/sie/es", LayoutFont::Text);
+    Label5 = label(this, "Label5", 566, 249, "wir", LayoutFont::Text);
+    Label6 = label(this, "Label6", 566, 289, "ihr", LayoutFont::Text);
+    Label7 = label(this, "Label7", 567, 329, "Sie", LayoutFont::Text);
+    Label8 = label(this, "Label8", 568, 369, "sie", LayoutFont::Text);
+    Label19 = label(this, "Label19", 194, 416, "(du)", LayoutFont::Text);
+    Label20 = label(this, "Label20", 369, 416, "(ihr)", LayoutFont::Text);
+    Label21 = label(this, "Label21", 703, 416, "Sie", LayoutFont::Text);
 }
 
 void TForm1::createHelpPanel() {
     helppanel = panel(this, "helppanel", 978, 32, 945, 409, kHelpPanelColour);
     helppanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    applyLayoutFont(helppanel, 'K');
+    applyLayoutFont(helppanel, LayoutFont::HelpPanel);
     ksoOfficeMemo1 = place<QPlainTextEdit>(helppanel, "ksoOfficeMemo1", 24, 19, 897, 345);
-    applyLayoutFont(ksoOfficeMemo1, 'H');
+    applyLayoutFont(ksoOfficeMemo1, LayoutFont::HelpText);
     ksoOfficeMemo1->setReadOnly(true);
     // Read by the arrow keys, as a screen reader reads it; Tab leaves it.
     ksoOfficeMemo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
@@ -215,10 +221,11 @@ void TForm1::createHelpPanel() {
     ksoOfficeMemo1->setTabChangesFocus(true);
     ksoOfficeMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ksoOfficeMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    ksoOfficeButton2 = button(helppanel, "ksoOfficeButton2", 441, 377, 62, 22, "Close", 'G');
+    ksoOfficeButton2 =
+        button(helppanel, "ksoOfficeButton2", 441, 377, 62, 22, "Close", LayoutFont::HelpButton);
     SecretCheckBox = place<QCheckBox>(helppanel, "SecretCheckBox", 816, 380, 97, 17);
     SecretCheckBox->setText(QStringLiteral("Secret Check Box"));
-    applyLayoutFont(SecretCheckBox, 'N');
+    applyLayoutFont(SecretCheckBox, LayoutFont::CheckBox);
     helppanel->hide();
     helppanel->raise();
 }
@@ -255,14 +262,8 @@ void TForm1::wireEvents() {
     connect(btnAlpha, &QPushButton::clicked, this, &TForm1::InitializeComboBoxes);
     connect(AlphaEdit, &EntryBox::entered, this, &TForm1::AlphaEditGetFocus);
     connect(AlphaEdit, &EntryBox::keyDown, this, &TForm1::KeyDown);
-    using Handler = void (TForm1::*)();
-    const Handler enter[kSheetBoxes + 1] = {nullptr,
-#define FLEXORIA_ENTER_POINTER(k) &TForm1::E##k##GetFocus,
-                                            FLEXORIA_SHEET_BOXES(FLEXORIA_ENTER_POINTER)
-#undef FLEXORIA_ENTER_POINTER
-    };
     for (int k = 1; k <= kSheetBoxes; ++k) {
-        connect(E[k], &EntryBox::entered, this, enter[k]);
+        connect(E[k], &EntryBox::entered, this, [this, k] { EGetFocus(k); });
         connect(E[k], &EntryBox::keyDown, this, &TForm1::KeyDown);
     }
     connect(btnTestAnswers, &QPushButton::clicked, this, &TForm1::btnTestAnswersClick);

@@ -26,15 +26,6 @@ class QPushButton;
 
 namespace drill {
 
-#define FLEXORIA_SHEET_BOXES(X)                                                                    \
-    X(1)                                                                                           \
-    X(2)                                                                                           \
-    X(3)                                                                                           \
-    X(4)                                                                                           \
-    X(5)                                                                                           \
-    X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21)    \
-        X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36)
-
 class TForm1 : public QWidget, private SheetView {
     Q_OBJECT
 public:
@@ -126,9 +117,8 @@ public slots:
     void InitializeComboBoxes();
     // Sheet
     void RefreshEBoxes();
-#define FLEXORIA_DECLARE_ENTER(k) void E##k##GetFocus();
-    FLEXORIA_SHEET_BOXES(FLEXORIA_DECLARE_ENTER)
-#undef FLEXORIA_DECLARE_ENTER
+    // Entering sheet box E1 to E36: box is its number.
+    void EGetFocus(int box);
     void AlphaEditGetFocus();
     void btnTestAnswersClick();
     void btnTestAnswersRestoreClick();

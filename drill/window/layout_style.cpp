@@ -10,47 +10,55 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <iterator>
+
 namespace drill {
 
 namespace {
 
 struct FontSpec {
-    char code;
+    LayoutFont font;
     const char* face;
     int points;
     enum { WindowText, Black, Title } colour;
 };
 
 constexpr FontSpec kFonts[] = {
-    {'W', "Cooper Black", 12, FontSpec::Black},
-    {'A', "Consolas", 12, FontSpec::WindowText},
-    {'P', "Consolas", 12, FontSpec::Black},
-    {'B', "Consolas", 14, FontSpec::WindowText},
-    {'C', "Consolas", 16, FontSpec::Title},
-    {'D', "Consolas", 9, FontSpec::WindowText},
-    {'E', "Consolas", 8, FontSpec::WindowText},
-    {'K', "Consolas", 11, FontSpec::WindowText},
-    {'G', "Franklin Gothic Medium", 10, FontSpec::WindowText},
-    {'H', "Franklin Gothic Medium", 8, FontSpec::WindowText},
-    {'N', "Arial Narrow", 8, FontSpec::WindowText},
+    {LayoutFont::Window, "Cooper Black", 12, FontSpec::Black},
+    {LayoutFont::Text, "Consolas", 12, FontSpec::WindowText},
+    {LayoutFont::TypePanel, "Consolas", 12, FontSpec::Black},
+    {LayoutFont::Caption, "Consolas", 14, FontSpec::WindowText},
+    {LayoutFont::Header, "Consolas", 16, FontSpec::Title},
+    {LayoutFont::Sheet, "Consolas", 9, FontSpec::WindowText},
+    {LayoutFont::Small, "Consolas", 8, FontSpec::WindowText},
+    {LayoutFont::HelpPanel, "Consolas", 11, FontSpec::WindowText},
+    {LayoutFont::HelpButton, "Franklin Gothic Medium", 10, FontSpec::WindowText},
+    {LayoutFont::HelpText, "Franklin Gothic Medium", 8, FontSpec::WindowText},
+    {LayoutFont::CheckBox, "Arial Narrow", 8, FontSpec::WindowText},
 };
 
-const FontSpec& entryOf(char code) {
-    for (const FontSpec& entry : kFonts)
-        if (entry.code == code) return entry;
-    return kFonts[0];
+// Every font has its entry, at its own place.
+constexpr bool inOrder() {
+    for (std::size_t i = 0; i < std::size(kFonts); ++i)
+        if (static_cast<std::size_t>(kFonts[i].font) != i) return false;
+    return std::size(kFonts) == static_cast<std::size_t>(LayoutFont::CheckBox) + 1;
+}
+static_assert(inOrder());
+
+const FontSpec& entryOf(LayoutFont font) {
+    return kFonts[static_cast<std::size_t>(font)];
 }
 
 } // namespace
 
-QFont layoutFont(char code) {
-    const FontSpec& entry = entryOf(code);
+QFont layoutFont(LayoutFont font) {
+    const FontSpec& entry = entryOf(font);
     return flexoria::windowsFont(QString::fromLatin1(entry.face), entry.points);
 }
 
-void applyLayoutFont(QWidget* widget, char code) {
-    const FontSpec& entry = entryOf(code);
-    widget->setFont(layoutFont(code));
+void applyLayoutFont(QWidget* widget, LayoutFont font) {
+    const FontSpec& entry = entryOf(font);
+    widget->setFont(layoutFont(font));
     QColor colour = entry.colour == FontSpec::Black   ? QColor(Qt::black)
                     : entry.colour == FontSpec::Title ? activeTitleColour()
                                                       : windowTextColour();

@@ -12,10 +12,24 @@ class QWidget;
 
 namespace drill {
 
-// Layout font codes: 'W' the window's own, 'A', 'P', 'B', 'C', 'D', 'E', 'K', 'G', 'H', 'N'.
-QFont layoutFont(char code);
-// Gives the widget the face, size and text colour of a layout font code.
-void applyLayoutFont(QWidget* widget, char code);
+// The fonts of the window's layout, by what they are for.
+enum class LayoutFont {
+    Window,     // the window's own, the Alpha box and the first sheet box
+    Text,       // labels, buttons and lists
+    TypePanel,  // the Type panel
+    Caption,    // the captions over the Alpha box and the lists
+    Header,     // the header lines
+    Sheet,      // the sheet boxes and the reveal box
+    Small,      // the tense caption and the small buttons
+    HelpPanel,  // the help panel
+    HelpButton, // the help panel's Close button
+    HelpText,   // the help text
+    CheckBox,   // the Secret Check Box
+};
+
+QFont layoutFont(LayoutFont font);
+// Gives the widget the face, size and text colour of a layout font.
+void applyLayoutFont(QWidget* widget, LayoutFont font);
 
 // System colours, as this desktop defines them.
 QColor windowColour(); // background of edit boxes

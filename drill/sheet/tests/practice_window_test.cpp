@@ -103,6 +103,11 @@ void PracticeWindowTest::everyWayIntoABoxMakesItActive() {
     // A new verb leaves no sheet box active.
     form->ComboBox1->setCurrentIndex(1);
     QCOMPARE(form->practiceState().activeBox, kNoBox);
+    // Each of the 36 boxes, entered, is the active box, whether shown or not.
+    for (int k = 1; k <= kSheetBoxes; ++k) {
+        emit form->E[k]->entered();
+        QCOMPARE(form->practiceState().activeBox, k);
+    }
 }
 
 // A click into a box of an inactive window comes with its activation; it is an entry unless the

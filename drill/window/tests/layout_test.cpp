@@ -48,94 +48,95 @@ struct Control {
     const char* parent;
     int left, top, width, height; // width -1: sized to its text
     const char* text;             // Windows-1252; nullptr: not checked here
-    char font;
+    LayoutFont font;
     bool visible; // right after start-up
 };
 
 // The layout as the learner sees it at start-up, before the default font set is applied.
 const Control kControls[] = {
-    {"Label14", "Form1", 44, 24, -1, -1, "Alpha", 'B', true},
-    {"Label10", "Form1", 193, 24, -1, -1, "Verb List", 'B', true},
-    {"Label11", "Form1", 435, 24, -1, -1, "Tense", 'B', true},
-    {"AlphaEdit", "Form1", 20, 48, 100, 27, "", 'W', true},
-    {"btnAlpha", "Form1", 120, 48, 8, 30, "", 'E', true},
-    {"ComboBox1", "Form1", 135, 48, 193, 27, nullptr, 'A', true},
-    {"ComboBox2", "Form1", 336, 48, 256, 27, nullptr, 'A', true},
-    {"Label9", "Form1", 609, 37, -1, -1, nullptr, 'C', true},
-    {"Label15", "Form1", 609, 61, -1, -1, nullptr, 'C', true},
-    {"ComboBox4", "Form1", 608, 48, 241, 28, nullptr, 'W', false},
-    {"ComboBox5", "Form1", 859, 48, 57, 27, nullptr, 'A', false},
-    {"ComboBox6", "Form1", 926, 48, 57, 27, nullptr, 'A', false},
-    {"Label12", "Form1", 799, 1, -1, -1, nullptr, 'E', true},
-    {"ksoOfficeButton1", "Form1", 981, 0, 16, 16, "F", 'E', true},
-    {"btnHelp", "Form1", 997, 0, 16, 16, "H", 'E', true},
-    {"Panel2", "Form1", 34, 104, 454, 89, nullptr, 'W', true},
-    {"btnTestAnswers", "Panel2", 52, 20, 129, 25, "Test Answers", 'A', true},
-    {"btnTestAnswersRestore", "Panel2", 79, 45, 75, 25, "Restore", 'A', true},
-    {"btnShowAll", "Panel2", 266, 20, 129, 25, "Show All", 'A', true},
-    {"btnShowAllRestore", "Panel2", 293, 45, 75, 25, "Restore", 'A', true},
-    {"Panel1", "Form1", 524, 104, 454, 89, nullptr, 'W', true},
-    {"EdS4", "Panel1", 272, 20, 121, 27, "", 'D', true},
-    {"btnShowRand", "Panel1", 269, 45, 129, 25, "Show Random", 'A', true},
-    {"btnShowCorrect", "Panel1", 62, 20, 129, 25, "Show Correct", 'A', true},
-    {"btnShowCorrectRestore", "Panel1", 92, 45, 75, 25, "Restore", 'A', true},
-    {"SpChar", "Form1", 24, 224, 49, 27, "SpChar", 'W', false},
-    {"panTy", "Form1", 133, 224, 65, 25, "Type", 'P', true},
-    {"leftCopy", "Form1", 226, 224, 75, 25, "Copy", 'A', true},
-    {"leftPaste", "Form1", 306, 224, 75, 25, "Paste", 'A', true},
-    {"btnUmlauta", "Form1", 394, 224, 22, 25, "\xe4", 'A', true},
-    {"btnUmlauto", "Form1", 421, 224, 22, 25, "\xf6", 'A', true},
-    {"btnUmlautu", "Form1", 448, 224, 22, 25, "\xfc", 'A', true},
-    {"btnSzet", "Form1", 475, 224, 22, 25, "\xdf", 'A', true},
-    {"btnVar", "Form1", 600, 224, 24, 25, nullptr, 'A', true},
-    {"rightCopy", "Form1", 691, 224, 75, 25, "Copy", 'A', true},
-    {"rightPaste", "Form1", 771, 224, 75, 25, "Paste", 'A', true},
-    {"btnUmlautaR", "Form1", 860, 224, 22, 25, "\xe4", 'A', true},
-    {"btnUmlautoR", "Form1", 887, 224, 22, 25, "\xf6", 'A', true},
-    {"btnUmlautuR", "Form1", 914, 224, 22, 25, "\xfc", 'A', true},
-    {"btnSzetR", "Form1", 941, 224, 22, 25, "\xdf", 'A', true},
-    {"Label1", "Form1", 96, 252, -1, -1, "ich", 'A', true},
-    {"Label2", "Form1", 96, 292, -1, -1, "du", 'A', true},
-    {"Label3", "Form1", 88, 332, -1, -1, "Sie", 'A', true},
-    {"Label4", "Form1", 48, 372, -1, -1, "er/sie/es", 'A', true},
-    {"Label5", "Form1", 566, 249, -1, -1, "wir", 'A', true},
-    {"Label6", "Form1", 566, 289, -1, -1, "ihr", 'A', true},
-    {"Label7", "Form1", 567, 329, -1, -1, "Sie", 'A', true},
-    {"Label8", "Form1", 568, 369, -1, -1, "sie", 'A', true},
-    {"Label19", "Form1", 194, 416, -1, -1, "(du)", 'A', true},
-    {"Label20", "Form1", 369, 416, -1, -1, "(ihr)", 'A', true},
-    {"Label21", "Form1", 703, 416, -1, -1, "Sie", 'A', true},
-    {"helppanel", "Form1", 978, 32, 945, 409, nullptr, 'K', false},
-    {"ksoOfficeMemo1", "helppanel", 24, 19, 897, 345, nullptr, 'H', true},
-    {"ksoOfficeButton2", "helppanel", 441, 377, 62, 22, "Close", 'G', true},
-    {"SecretCheckBox", "helppanel", 816, 380, 97, 17, "Secret Check Box", 'N', true},
+    {"Label14", "Form1", 44, 24, -1, -1, "Alpha", LayoutFont::Caption, true},
+    {"Label10", "Form1", 193, 24, -1, -1, "Verb List", LayoutFont::Caption, true},
+    {"Label11", "Form1", 435, 24, -1, -1, "Tense", LayoutFont::Caption, true},
+    {"AlphaEdit", "Form1", 20, 48, 100, 27, "", LayoutFont::Window, true},
+    {"btnAlpha", "Form1", 120, 48, 8, 30, "", LayoutFont::Small, true},
+    {"ComboBox1", "Form1", 135, 48, 193, 27, nullptr, LayoutFont::Text, true},
+    {"ComboBox2", "Form1", 336, 48, 256, 27, nullptr, LayoutFont::Text, true},
+    {"Label9", "Form1", 609, 37, -1, -1, nullptr, LayoutFont::Header, true},
+    {"Label15", "Form1", 609, 61, -1, -1, nullptr, LayoutFont::Header, true},
+    {"ComboBox4", "Form1", 608, 48, 241, 28, nullptr, LayoutFont::Window, false},
+    {"ComboBox5", "Form1", 859, 48, 57, 27, nullptr, LayoutFont::Text, false},
+    {"ComboBox6", "Form1", 926, 48, 57, 27, nullptr, LayoutFont::Text, false},
+    {"Label12", "Form1", 799, 1, -1, -1, nullptr, LayoutFont::Small, true},
+    {"ksoOfficeButton1", "Form1", 981, 0, 16, 16, "F", LayoutFont::Small, true},
+    {"btnHelp", "Form1", 997, 0, 16, 16, "H", LayoutFont::Small, true},
+    {"Panel2", "Form1", 34, 104, 454, 89, nullptr, LayoutFont::Window, true},
+    {"btnTestAnswers", "Panel2", 52, 20, 129, 25, "Test Answers", LayoutFont::Text, true},
+    {"btnTestAnswersRestore", "Panel2", 79, 45, 75, 25, "Restore", LayoutFont::Text, true},
+    {"btnShowAll", "Panel2", 266, 20, 129, 25, "Show All", LayoutFont::Text, true},
+    {"btnShowAllRestore", "Panel2", 293, 45, 75, 25, "Restore", LayoutFont::Text, true},
+    {"Panel1", "Form1", 524, 104, 454, 89, nullptr, LayoutFont::Window, true},
+    {"EdS4", "Panel1", 272, 20, 121, 27, "", LayoutFont::Sheet, true},
+    {"btnShowRand", "Panel1", 269, 45, 129, 25, "Show Random", LayoutFont::Text, true},
+    {"btnShowCorrect", "Panel1", 62, 20, 129, 25, "Show Correct", LayoutFont::Text, true},
+    {"btnShowCorrectRestore", "Panel1", 92, 45, 75, 25, "Restore", LayoutFont::Text, true},
+    {"SpChar", "Form1", 24, 224, 49, 27, "SpChar", LayoutFont::Window, false},
+    {"panTy", "Form1", 133, 224, 65, 25, "Type", LayoutFont::TypePanel, true},
+    {"leftCopy", "Form1", 226, 224, 75, 25, "Copy", LayoutFont::Text, true},
+    {"leftPaste", "Form1", 306, 224, 75, 25, "Paste", LayoutFont::Text, true},
+    {"btnUmlauta", "Form1", 394, 224, 22, 25, "\xe4", LayoutFont::Text, true},
+    {"btnUmlauto", "Form1", 421, 224, 22, 25, "\xf6", LayoutFont::Text, true},
+    {"btnUmlautu", "Form1", 448, 224, 22, 25, "\xfc", LayoutFont::Text, true},
+    {"btnSzet", "Form1", 475, 224, 22, 25, "\xdf", LayoutFont::Text, true},
+    {"btnVar", "Form1", 600, 224, 24, 25, nullptr, LayoutFont::Text, true},
+    {"rightCopy", "Form1", 691, 224, 75, 25, "Copy", LayoutFont::Text, true},
+    {"rightPaste", "Form1", 771, 224, 75, 25, "Paste", LayoutFont::Text, true},
+    {"btnUmlautaR", "Form1", 860, 224, 22, 25, "\xe4", LayoutFont::Text, true},
+    {"btnUmlautoR", "Form1", 887, 224, 22, 25, "\xf6", LayoutFont::Text, true},
+    {"btnUmlautuR", "Form1", 914, 224, 22, 25, "\xfc", LayoutFont::Text, true},
+    {"btnSzetR", "Form1", 941, 224, 22, 25, "\xdf", LayoutFont::Text, true},
+    {"Label1", "Form1", 96, 252, -1, -1, "ich", LayoutFont::Text, true},
+    {"Label2", "Form1", 96, 292, -1, -1, "du", LayoutFont::Text, true},
+    {"Label3", "Form1", 88, 332, -1, -1, "Sie", LayoutFont::Text, true},
+    {"Label4", "Form1", 48, 372, -1, -1, "er/sie/es", LayoutFont::Text, true},
+    {"Label5", "Form1", 566, 249, -1, -1, "wir", LayoutFont::Text, true},
+    {"Label6", "Form1", 566, 289, -1, -1, "ihr", LayoutFont::Text, true},
+    {"Label7", "Form1", 567, 329, -1, -1, "Sie", LayoutFont::Text, true},
+    {"Label8", "Form1", 568, 369, -1, -1, "sie", LayoutFont::Text, true},
+    {"Label19", "Form1", 194, 416, -1, -1, "(du)", LayoutFont::Text, true},
+    {"Label20", "Form1", 369, 416, -1, -1, "(ihr)", LayoutFont::Text, true},
+    {"Label21", "Form1", 703, 416, -1, -1, "Sie", LayoutFont::Text, true},
+    {"helppanel", "Form1", 978, 32, 945, 409, nullptr, LayoutFont::HelpPanel, false},
+    {"ksoOfficeMemo1", "helppanel", 24, 19, 897, 345, nullptr, LayoutFont::HelpText, true},
+    {"ksoOfficeButton2", "helppanel", 441, 377, 62, 22, "Close", LayoutFont::HelpButton, true},
+    {"SecretCheckBox", "helppanel", 816, 380, 97, 17, "Secret Check Box", LayoutFont::CheckBox,
+     true},
 };
 
-// The face and size of each layout font code.
-struct LayoutFont {
-    char code;
+// The face and size of each layout font.
+struct ExpectedFont {
+    LayoutFont font;
     const char* face;
     int points;
 };
 
-const LayoutFont kLayoutFonts[] = {
-    {'W', "Cooper Black", 12},
-    {'A', "Consolas", 12},
-    {'P', "Consolas", 12},
-    {'B', "Consolas", 14},
-    {'C', "Consolas", 16},
-    {'D', "Consolas", 9},
-    {'E', "Consolas", 8},
-    {'K', "Consolas", 11},
-    {'G', "Franklin Gothic Medium", 10},
-    {'H', "Franklin Gothic Medium", 8},
-    {'N', "Arial Narrow", 8},
+const ExpectedFont kLayoutFonts[] = {
+    {LayoutFont::Window, "Cooper Black", 12},
+    {LayoutFont::Text, "Consolas", 12},
+    {LayoutFont::TypePanel, "Consolas", 12},
+    {LayoutFont::Caption, "Consolas", 14},
+    {LayoutFont::Header, "Consolas", 16},
+    {LayoutFont::Sheet, "Consolas", 9},
+    {LayoutFont::Small, "Consolas", 8},
+    {LayoutFont::HelpPanel, "Consolas", 11},
+    {LayoutFont::HelpButton, "Franklin Gothic Medium", 10},
+    {LayoutFont::HelpText, "Franklin Gothic Medium", 8},
+    {LayoutFont::CheckBox, "Arial Narrow", 8},
 };
 
-const LayoutFont& layoutFontOf(char code) {
-    for (const LayoutFont& font : kLayoutFonts)
-        if (font.code == code) return font;
-    qFatal("no layout font %c", code);
+const ExpectedFont& layoutFontOf(LayoutFont font) {
+    for (const ExpectedFont& expected : kLayoutFonts)
+        if (expected.font == font) return expected;
+    qFatal("no layout font %d", static_cast<int>(font));
 }
 
 QString textOf(QWidget* widget) {
@@ -218,7 +219,7 @@ void LayoutTest::fontsAtCreation() {
     TForm1 form;
     for (const Control& c : kControls) {
         auto* widget = form.findChild<QWidget*>(QString::fromLatin1(c.name));
-        const LayoutFont& expected = layoutFontOf(c.font);
+        const ExpectedFont& expected = layoutFontOf(c.font);
         QCOMPARE(widget->font().family(), QString::fromLatin1(expected.face));
         QCOMPARE(widget->font().pointSize(), expected.points);
         QVERIFY(!widget->font().bold() && !widget->font().italic());
