@@ -73,6 +73,13 @@ try {
     check("F5 types ä at the caret", await drill.becomes("E7", (text) => text === "fahreä"),
           await drill.text("E7"));
 
+    // The font lists: the faces the layout asks for come with the program.
+    await drill.click("ksoOfficeButton1");
+    const faces = (await drill.probe("ComboBox4")).items ?? [];
+    for (const face of ["Liberation Sans", "Liberation Sans Narrow", "Inconsolata", "URW Bookman"])
+        check(`the face list offers ${face}`, faces.includes(face), faces.join(", "));
+    await drill.click("ksoOfficeButton1");
+
     // A catalogue of the learner's own: one record and one line more.
     const own = join(work, "Verb12Data.txt");
     const lines = readFileSync(catalogue, "latin1").split("\r\n").slice(0, 396);
