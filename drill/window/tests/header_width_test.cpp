@@ -16,6 +16,7 @@
 #include <string>
 
 using namespace drill;
+using drill::testing::control;
 
 namespace {
 
@@ -35,13 +36,13 @@ void HeaderWidthTest::everyHeaderLineIsShownWhole() {
     testing::StartedWindow started(&data);
     QVERIFY(started.exposed);
     TForm1& form = *started.form;
-    QVERIFY(form.ComboBox1->count() > 0);
+    QVERIFY(control<QComboBox>(form, "ComboBox1")->count() > 0);
 
     QStringList cut;
     int widest = 0;
-    for (int verb = 0; verb < form.ComboBox1->count(); ++verb) {
-        form.ComboBox1->setCurrentIndex(verb);
-        for (QLabel* line : {form.Label9, form.Label15}) {
+    for (int verb = 0; verb < control<QComboBox>(form, "ComboBox1")->count(); ++verb) {
+        control<QComboBox>(form, "ComboBox1")->setCurrentIndex(verb);
+        for (QLabel* line : {control<QLabel>(form, "Label9"), control<QLabel>(form, "Label15")}) {
             // The font the learner reads: the default set's, as the activation gave it.
             QCOMPARE(line->font().family(), QStringLiteral("Franklin Gothic Medium"));
             QCOMPARE(line->font().pointSize(), 16);
@@ -51,7 +52,8 @@ void HeaderWidthTest::everyHeaderLineIsShownWhole() {
             widest = std::max(widest, right);
             if (line->width() < drawn || right > form.width())
                 cut << QStringLiteral("%1: \"%2\" ends at %3 of %4")
-                           .arg(form.ComboBox1->itemText(verb).trimmed(), line->text())
+                           .arg(control<QComboBox>(form, "ComboBox1")->itemText(verb).trimmed(),
+                                line->text())
                            .arg(right)
                            .arg(form.width());
         }
