@@ -4,6 +4,7 @@
 #include "spoken_notice.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace flexoria {
@@ -82,9 +83,17 @@ void installFactoryOnce() {
     (void)installed;
 }
 
+// A widget's interface may be made already (setting a button's text tells assistive technology):
+// it is made again, now by the factory.
+void remakeInterface(QWidget* widget) {
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+}
+
 void setRole(QWidget* widget, QAccessible::Role role) {
     installFactoryOnce();
     widget->setProperty(kRoleProperty, static_cast<int>(role));
+    remakeInterface(widget);
 }
 
 } // namespace
@@ -104,6 +113,7 @@ void tellAsNotice(QWidget* notice) {
 void showKey(QAbstractButton* button, const QKeySequence& key, const QString& what) {
     installFactoryOnce();
     button->setProperty(kKeyProperty, key);
+    remakeInterface(button);
     const QString caption = what.isEmpty() ? button->text() : what;
     button->setToolTip(
         QStringLiteral("%1 (%2)").arg(caption, key.toString(QKeySequence::NativeText)));

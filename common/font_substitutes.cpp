@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "font_substitutes.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QStringList>
@@ -50,11 +52,30 @@ bool isInstalled(const QString& face) {
     return *answer;
 }
 
+// Windows draws dialogs and message boxes in "MS Shell Dlg", a name for Tahoma or Microsoft Sans
+// Serif. Where neither is there (wine without its own fonts), Qt's match for the name is any
+// face at all, often a serif one: then the sans stand-ins come after it.
+void standInForDialogFace() {
+    static const QStringList dialogFaces{
+        QStringLiteral("MS Shell Dlg"), QStringLiteral("MS Shell Dlg 2"),
+        QStringLiteral("Tahoma"),       QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Segoe UI"),     QStringLiteral("MS Sans Serif")};
+    for (const char* className : {static_cast<const char*>(nullptr), "QMessageBox"}) {
+        QFont font = className ? QApplication::font(className) : QApplication::font();
+        if (!dialogFaces.contains(font.family()) || dialogFaces.contains(QFontInfo(font).family()))
+            continue;
+        font.setFamilies(
+            {font.family(), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QApplication::setFont(font, className);
+    }
+}
+
 } // namespace
 
 void installFontSubstitutes() {
     for (const StandIn& entry : standIns())
         QFont::insertSubstitutions(QString::fromLatin1(entry.face), entry.standIns);
+    standInForDialogFace();
 }
 
 QFont windowsFont(const QString& face, int points) {

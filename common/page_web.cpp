@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -28,8 +29,8 @@ QString shownText(const QWidget* widget) {
 
 } // namespace
 
-// The visible widget of that name (the first of any when none is visible), as JSON; "{}" when
-// there is none. The text stays valid until the next call.
+// The visible widget of that name (the first of any when none is visible), as JSON (a list's
+// entries too); "{}" when there is none. The text stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* flexoria_probe(const char* objectName) {
     static QByteArray answer;
     const QString name = QString::fromUtf8(objectName);
@@ -47,6 +48,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* flexoria_probe(const char* objectNam
                  {"height", found->height()},
                  {"visible", found->isVisible()},
                  {"text", shownText(found)}};
+        if (auto* list = qobject_cast<const QComboBox*>(found)) {
+            QJsonArray items;
+            for (int i = 0; i < list->count(); ++i)
+                items.append(list->itemText(i));
+            probe.insert(QStringLiteral("items"), items);
+        }
     }
     answer = QJsonDocument(probe).toJson(QJsonDocument::Compact);
     return answer.constData();

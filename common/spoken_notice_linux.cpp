@@ -14,8 +14,8 @@ QAccessible::Role noticeRole() {
     static bool taught = false;
     if (taught) return kNotice;
     QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
-    auto* bridge = integration ? dynamic_cast<QSpiAccessibleBridge*>(integration->accessibility())
-                               : nullptr;
+    auto* bridge =
+        integration ? dynamic_cast<QSpiAccessibleBridge*>(integration->accessibility()) : nullptr;
     if (!bridge) return QAccessible::AlertMessage; // no AT-SPI here (a test's offscreen screen)
     auto& roles = const_cast<QSpiAccessibleBridge::SpiRoleMapping&>(bridge->spiRoleNames());
     roles.insert(kNotice, RoleNames(ATSPI_ROLE_NOTIFICATION, QStringLiteral("notification"),

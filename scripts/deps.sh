@@ -29,6 +29,11 @@ test_packages=(
     # the accessibility tests (the platform's accessibility bridge), the install and package
     # checks, and a desktop launcher (gio) for starting the installed entries
     qt6-base-private-dev desktop-file-utils appstream dpkg-dev libglib2.0-bin
+    # the screen reader test: Orca with its speech (speech-dispatcher and espeak-ng, into a null
+    # sound device), its own session bus (dbus-launch) and accessibility bus, and AT-SPI for
+    # Python; the AT-SPI constants for the drill's spoken notices
+    orca python3-pyatspi speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core
+    dbus-x11 libatspi2.0-dev
     # the package's lint, and the manual pages' rendering and lint
     lintian man-db mandoc
     # the fuzz targets: clang with libFuzzer and its sanitizer runtimes

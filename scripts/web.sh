@@ -48,8 +48,11 @@ as_root() {
 }
 
 # What the web build needs besides what the Linux build does: emscripten, Qt's host tools, node
-# for the server, Chromium for the check, and for Qt from source dpkg-dev (apt-get source) and xz.
-"$root/scripts/deps.sh" emscripten qt6-base-dev-tools nodejs chromium xz-utils dpkg-dev
+# for the server, Chromium for the check, and for Qt from source dpkg-dev (apt-get source) and xz;
+# for the check also what the tests need (Xvfb, xdotool).
+test_packages=()
+$check && test_packages=(--test)
+"$root/scripts/deps.sh" "${test_packages[@]}" emscripten qt6-base-dev-tools nodejs chromium xz-utils dpkg-dev
 
 key=$(sha256sum "$recipe" | cut -c1-16)
 qt=$cache/qt-6.4.2-wasm-$key
@@ -151,6 +154,8 @@ if $check; then
     tests=$web/tests
     modules=$cache/node-$(sha256sum "$tests/package-lock.json" | cut -c1-16)
     if [ ! -d "$modules/node_modules/puppeteer-core" ]; then
+        # Debian's node comes without npm; another node (nodesource's) brings its own.
+        command -v npm >/dev/null || "$root/scripts/deps.sh" npm
         rm -rf "$modules.partial"
         mkdir -p "$modules.partial"
         cp "$tests/package.json" "$tests/package-lock.json" "$modules.partial/"

@@ -2,8 +2,8 @@
 #include "trim_page.h"
 
 #include "trim_window.h"
+#include "verbdata/windows1252.h"
 #include "wanted_list.h"
-#include "windows1252.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -23,7 +23,7 @@ QString listText(const QByteArray& bytes) {
     QStringList lines;
     for (const std::string& line :
          wantedLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        lines << QString::fromStdString(utf8FromWindows1252(line));
+        lines << QString::fromStdString(verbdata::utf8FromWindows1252(line));
     return lines.join(QLatin1Char('\n'));
 }
 

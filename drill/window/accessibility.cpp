@@ -5,12 +5,14 @@
 #include "text/ansi.h"
 #include "window/form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace drill {
 
@@ -31,8 +33,8 @@ const ControlText kControlTexts[] = {
      "comes here from anywhere"},
     {"btnAlpha", "Find verb",
      "Selects the verb in the verb list that begins with the letters in the Alpha box"},
-    {"ComboBox1", "Verb List", "The verb on the sheet"},
-    {"ComboBox2", "Tense", "The tense or mood on the sheet"},
+    {"ComboBox1", "Verb List", "The verb on the sheet; Alt+V comes here from anywhere"},
+    {"ComboBox2", "Tense", "The tense or mood on the sheet; Alt+M comes here from anywhere"},
     {"Label9", nullptr, "First heading line of the sheet"},
     {"Label15", nullptr, "Second heading line of the sheet"},
     {"Label12", nullptr, "The tense on the sheet"},
@@ -195,6 +197,8 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         flexoria::tellAsNotice(this);
+        setAccessibleName(QStringLiteral("Announcements"));
+        hide(); // until the first announcement
     }
 
     void announce(const QString& text) {
@@ -202,6 +206,32 @@ public:
         setAccessibleName(text);
         show();
     }
+};
+
+// The focus is set while the window is still being shown, before a screen reader hears that the
+// window is active, and so is not told: it is told again once the window is active.
+class FirstFocus : public QObject {
+public:
+    explicit FirstFocus(TForm1& form) : QObject(&form), form(form) {
+        form.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            form.removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* focus = form.focusWidget()) {
+                    QAccessibleEvent focused(focus, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&focused);
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    TForm1& form;
 };
 
 // What a screen reader is told after each practice action.
@@ -302,9 +332,15 @@ void setUpAccessibility(TForm1& form) {
         if (text.name) setName(widget, fromAnsi(text.name));
         if (text.description) setDescription(widget, fromAnsi(text.description));
     }
+    // A list is told by its current entry (on Linux, Qt's only name for it): its caption above
+    // it labels it.
+    form.Label10->setBuddy(form.ComboBox1);
+    form.Label11->setBuddy(form.ComboBox2);
+    form.Label14->setBuddy(form.AlphaEdit);
     new SheetBoxNames(form);
     new HeaderLineCuts(form);
     form.setProperty(kAnnouncerProperty, QVariant::fromValue<QObject*>(new Announcer(form)));
+    new FirstFocus(form);
     new Announcements(form);
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/accessible_roles.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -49,6 +50,8 @@ const char* const kVariantKey = "Alt+N";
 const char* const kHelpKey = "Alt+H";
 const char* const kAlphaKey = "Alt+L";
 const char* const kSheetKey = "Alt+W";
+const char* const kVerbListKey = "Alt+V";
+const char* const kTenseListKey = "Alt+M";
 
 QPushButton* buttonOf(TForm1& form, const char* name) {
     return name ? form.findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
@@ -108,9 +111,15 @@ void setUpKeys(TForm1& form) {
     showKeyOn(form, kHelpKey, {"btnHelp", "ksoOfficeButton2"});
     onKey(form, kAlphaKey, [&form] { form.AlphaEdit->setFocus(Qt::ShortcutFocusReason); });
     onKey(form, kSheetKey, [&form] { enterFirstSheetBox(form); });
+    onKey(form, kVerbListKey, [&form] { form.ComboBox1->setFocus(Qt::ShortcutFocusReason); });
+    onKey(form, kTenseListKey, [&form] { form.ComboBox2->setFocus(Qt::ShortcutFocusReason); });
 
     form.panTy->setToolTip(QStringLiteral("Type (%1)").arg(QString::fromLatin1(kTypeKey)));
     form.AlphaEdit->setToolTip(QStringLiteral("Alpha (%1)").arg(QString::fromLatin1(kAlphaKey)));
+    form.ComboBox1->setToolTip(
+        QStringLiteral("Verb List (%1)").arg(QString::fromLatin1(kVerbListKey)));
+    form.ComboBox2->setToolTip(
+        QStringLiteral("Tense (%1)").arg(QString::fromLatin1(kTenseListKey)));
 }
 
 } // namespace drill

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/home_listing.sh in homes of its own: one that has none of the folders it looks into
-# (a fresh machine's), one where a test left a menu entry behind, and the cache of Qt for Windows,
-# which it leaves out.
+# (a fresh machine's), one where a test left a menu entry behind, and the build stages' cache,
+# which it leaves out with the links inside it.
 #
 #   home_listing_test.sh SCRIPTS_FOLDER
 set -euo pipefail
@@ -22,6 +22,7 @@ expect() { # name, expected listing
 expect "an empty home" ""
 mkdir -p "$home/.cache/flexoria/qt" "$home/.local/share/applications/wine"
 touch "$home/.local/share/applications/wine/flexoria.desktop"
+ln -s /usr/bin "$home/.cache/flexoria/qt/bin"
 expect "a menu entry left behind, the Qt cache left out" "./.cache
 ./.local
 .local/share

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end tests and of the install and package checks: sourced by each
-# script after `set -euo pipefail`. Sourcing makes $work, a temporary folder; at exit every
-# process started here, the Xvfb server and $work are removed.
+# script after `set -euo pipefail`. Sourcing makes $work, a temporary folder, and a home folder
+# inside it ($HOME and the XDG folders); at exit every process started here, the Xvfb server and
+# $work are removed.
 #
 # Display and processes
 #   e2e_under_xvfb SCREEN        start an Xvfb of SCREEN pixels (WIDTHxHEIGHT) on a display number
@@ -42,6 +43,12 @@ e2e_pids=()
 e2e_xvfb=
 e2e_patience=${e2e_patience:-10}
 work=$(mktemp -d)
+# What desktop programs keep under the home folder (a window manager's and GLib's caches and
+# settings, the address of a session bus they start, fonts' caches) goes to a home of the test's
+# own inside $work.
+mkdir -p "$work/home"
+export HOME=$work/home XDG_CACHE_HOME=$work/home/.cache XDG_CONFIG_HOME=$work/home/.config \
+    XDG_DATA_HOME=$work/home/.local/share
 
 e2e_cleanup() {
     local pid

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trim tool's error box shows a path that cannot be written as it stands, centred on the
 // screen.
+#include "common/font_substitutes.h"
 #include "trim_window.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -24,6 +26,7 @@ class ErrorBoxTest : public QObject {
 private slots:
     void pathIsShownAsPlainTextInACentredBox_data();
     void pathIsShownAsPlainTextInACentredBox();
+    void missingDialogFaceIsDrawnInASansStandIn();
 };
 
 void ErrorBoxTest::pathIsShownAsPlainTextInACentredBox_data() {
@@ -57,6 +60,22 @@ void ErrorBoxTest::pathIsShownAsPlainTextInACentredBox() {
     QCOMPARE(text, QStringLiteral("Cannot create file %1.").arg(path));
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(offCentre, QPoint(0, 0));
+}
+
+// Windows' face for dialogs and message boxes, "MS Shell Dlg", where neither of the faces it
+// names is installed (wine without its fonts): the boxes are drawn in a sans face, not in the
+// first face the matcher takes, which under wine is a serif one.
+void ErrorBoxTest::missingDialogFaceIsDrawnInASansStandIn() {
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("MS Shell Dlg"), 8));
+    flexoria::installFontSubstitutes();
+    const QString drawn = QFontInfo(QApplication::font()).family();
+    QApplication::setFont(before);
+    const QStringList sans{
+        QStringLiteral("Tahoma"),          QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Segoe UI"),        QStringLiteral("MS Sans Serif"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QVERIFY2(sans.contains(drawn), qPrintable(drawn));
 }
 
 QTEST_MAIN(ErrorBoxTest)

@@ -158,6 +158,7 @@ private slots:
     void savedMessageNamesTheVerbsNotFound_data();
     void savedMessageNamesTheVerbsNotFound();
     void cancelWritesAndReportsNothing();
+    void keysTrimAndOpenAReadOnlyHelpThatTabLeaves();
     void failedSaveLeavesAnExistingFileUntouched_data();
     void failedSaveLeavesAnExistingFileUntouched();
     void savingOverALinkReplacesTheLinkOnly_data();
@@ -233,7 +234,8 @@ void TrimWindowTest::layoutAndStartState() {
     };
     auto* memo = control<QPlainTextEdit>("ksoOfficeMemo1");
     QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')), help);
-    QVERIFY(!memo->isReadOnly());
+    QVERIFY(memo->isReadOnly()); // read, not edited; Tab leaves it
+    QVERIFY(memo->tabChangesFocus());
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
@@ -424,6 +426,32 @@ void TrimWindowTest::cancelWritesAndReportsNothing() {
     clickTrim();
     QCOMPARE(dialogs->saveAsked, 2);
     QCOMPARE(readFile(path("out.txt")), withLineEnds(R2, "\r\n"));
+}
+
+// Alt+T trims as the button does; Alt+H shows the help with the focus in its text, which takes
+// no typing and no Tab, and closes it again.
+void TrimWindowTest::keysTrimAndOpenAReadOnlyHelpThatTabLeaves() {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    writeInputs("lesen", withLineEnds(kData, "\r\n"));
+    dialogs->savePath = path("out.txt");
+    auto* trimButton = control<QPushButton>("Button1");
+    QTest::keyClick(trimButton, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(dialogs->saveAsked, 1);
+    QCOMPARE(readFile(path("out.txt")), withLineEnds(R2, "\r\n"));
+
+    auto* text = control<QPlainTextEdit>("ksoOfficeMemo1");
+    const QString help = text->toPlainText();
+    QTest::keyClick(trimButton, Qt::Key_H, Qt::AltModifier);
+    QVERIFY(control<QWidget>("Panel1")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::keyClicks(text, QStringLiteral("typed"));
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(text->toPlainText(), help);
+    QVERIFY(QApplication::focusWidget() != text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    QVERIFY(!control<QWidget>("Panel1")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), trimButton);
 }
 
 void TrimWindowTest::failedSaveLeavesAnExistingFileUntouched_data() {

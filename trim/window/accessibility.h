@@ -10,4 +10,8 @@ namespace trim {
 // tell, a description of what it does.
 void setUpAccessibility(QWidget& window);
 
+// Alt+T presses "Trim"; Alt+H shows the help with the focus in its text, and closes it again.
+// Each key shows in its button's tooltip and is told to assistive technology.
+void setUpKeys(QWidget& window);
+
 } // namespace trim

@@ -98,6 +98,11 @@ TrimWindow::TrimWindow(std::unique_ptr<TrimDialogs> dialogs, QWidget* parent)
 
     ksoOfficeMemo1 = place(new QPlainTextEdit(Panel1), "ksoOfficeMemo1", 20, 16, 417, 146);
     ksoOfficeMemo1->setFont(flexoria::windowsFont(QStringLiteral("Franklin Gothic Medium"), 8));
+    // Read, not edited: read by the arrow keys, as a screen reader reads it; Tab leaves it.
+    ksoOfficeMemo1->setReadOnly(true);
+    ksoOfficeMemo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard |
+                                            Qt::TextSelectableByMouse);
+    ksoOfficeMemo1->setTabChangesFocus(true);
     ksoOfficeMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ksoOfficeMemo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QStringList help;
@@ -115,6 +120,7 @@ TrimWindow::TrimWindow(std::unique_ptr<TrimDialogs> dialogs, QWidget* parent)
     connect(ksoOfficeButton1, &QPushButton::clicked, this, &TrimWindow::ksoOfficeButton1Click);
     connect(ksoOfficeButton2, &QPushButton::clicked, this, &TrimWindow::ksoOfficeButton2Click);
     setUpAccessibility(*this);
+    setUpKeys(*this);
 }
 
 TrimWindow::~TrimWindow() = default;

@@ -4,6 +4,7 @@
 // Restore) and the trim tool (a typed list, Trim, the name of the download, the downloaded file).
 // Then the drill on a catalogue of the learner's own, picked in the browser's file picker, whose
 // line count is not a whole number of records: the message box and the drill at once.
+// And the drill on a site without its catalogue ($FLEXORIA_BARE_SITE): the error, the window.
 // Usage: node browser_check.mjs SITE_URL CATALOGUE WORK_DIR [SCREENSHOT_DIR]
 // Prints one line per check; the trimmed download lands in WORK_DIR/downloads. Exit status 1 when
 // a check failed.
@@ -72,6 +73,13 @@ try {
     check("F5 types ä at the caret", await drill.becomes("E7", (text) => text === "fahreä"),
           await drill.text("E7"));
 
+    // The font lists: the faces the layout asks for come with the program.
+    await drill.click("ksoOfficeButton1");
+    const faces = (await drill.probe("ComboBox4")).items ?? [];
+    for (const face of ["Liberation Sans", "Liberation Sans Narrow", "Inconsolata", "URW Bookman"])
+        check(`the face list offers ${face}`, faces.includes(face), faces.join(", "));
+    await drill.click("ksoOfficeButton1");
+
     // A catalogue of the learner's own: one record and one line more.
     const own = join(work, "Verb12Data.txt");
     const lines = readFileSync(catalogue, "latin1").split("\r\n").slice(0, 396);
@@ -91,6 +99,18 @@ try {
     await chosen.clickRight("qt_msgbox_buttonbox"); // OK, at the right of the button row
     check("OK closes the message", await chosen.gone("qt_msgbox_label"));
     await chosen.page.close();
+
+    // A site without its catalogue: the error the desktop shows for a missing file.
+    if (process.env.FLEXORIA_BARE_SITE) {
+        const bare = await Probe.open(browser, process.env.FLEXORIA_BARE_SITE + "flexoria.html");
+        check("without the catalogue the drill says it cannot open it",
+              await bare.becomes("qt_msgbox_label",
+                                 (text, probe) => probe.visible && text === "Cannot open file Verb12Data.txt."),
+              JSON.stringify(await bare.probe("qt_msgbox_label")));
+        check("and shows its window with no verb", (await bare.probe("ComboBox1")).visible &&
+              (await bare.text("ComboBox1")) === "" && !(await bare.probe("E5")).visible);
+        await bare.page.close();
+    }
 
     // The trim tool: the list typed, Trim, the download's name.
     const downloads = join(work, "downloads");

@@ -33,11 +33,18 @@ xdotool type --delay 20 "$work/desktop/out.txt"
 xdotool key Return
 check "the desktop tool saves its file" eventually test -s out.txt
 
-# The site, on a port of its own choosing.
-node "$here/../serve.mjs" "$site" 0 >"$work/serve.log" 2>&1 &
-e2e_pids+=($!)
-address=$(eventually grep -o 'http://127.0.0.1:[0-9]*/' "$work/serve.log") ||
-    { cat "$work/serve.log"; exit 1; }
+# The site, and the site without its catalogue, each on a port of its own choosing.
+serve() { # FOLDER NAME: sets $address
+    node "$here/../serve.mjs" "$1" 0 >"$work/$2.log" 2>&1 &
+    e2e_pids+=($!)
+    address=$(eventually grep -o 'http://127.0.0.1:[0-9]*/' "$work/$2.log") ||
+        { cat "$work/$2.log"; exit 1; }
+}
+mkdir -p "$work/bare-site"
+for file in "$site"/*; do [ "${file##*/}" = Verb12Data.txt.gz ] || ln -s "$file" "$work/bare-site/"; done
+serve "$work/bare-site" bare
+export FLEXORIA_BARE_SITE=$address
+serve "$site" site
 
 check "the drill and the trim tool work in the browser" \
     node "$here/browser_check.mjs" "$address" "$catalogue" "$work" ${shots:+"$shots"}
