@@ -8,7 +8,7 @@
 //   FLEXORIA_MONKEY_SEED    the seed (default below)
 //   FLEXORIA_MONKEY_EVENTS  how many events (default 20000)
 #include "monkey_catalogue.h"
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "text/ansi.h"
 

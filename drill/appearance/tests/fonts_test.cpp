@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's font set: the defaults at the first activation, and the face, style and sheet size
 // chosen with the font lists.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 

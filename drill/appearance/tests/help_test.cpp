@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help panel: its text, showing and hiding it, and the Secret Check Box.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "text/ansi.h"
 

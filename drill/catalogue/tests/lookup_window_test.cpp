@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verb lookup on the real window: the Alpha box with its button and the Return key, in the
 // order of a given locale.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "catalogue/lookup_collation.h"
 #include "text/ansi.h"

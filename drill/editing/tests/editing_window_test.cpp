@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, Paste and the special characters on the real window, through the clipboard.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice actions on the real window: entering boxes by mouse and keyboard, the buttons,
 // the marks as background colours and the Type panel.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 #include "window/layout_style.h"

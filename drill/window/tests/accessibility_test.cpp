@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the window: names, descriptions and the marks of Test Answers,
 // read through Qt's accessibility interface.
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "text/ansi.h"
 #include "verbdata/testing/record_builder.h"

@@ -5,7 +5,7 @@
 // the one the window gave it, not one made for the measurement.
 //
 //   header_width_test PATH/TO/Verb12Data.txt
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/lines.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the practice actions on the real window: each acts on the box the learner is typing
 // in and leaves the focus there; the help keeps Tab on itself; only the focused box has a caret.
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 

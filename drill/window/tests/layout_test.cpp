@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls: places, sizes, texts, fonts, visibility and tab order.
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "text/ansi.h"
 #include "verbdata/testing/record_builder.h"

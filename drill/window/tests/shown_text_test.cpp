@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text from the data file and from the learner shown as it stands: the header lines and the
 // message boxes never read it as HTML, and Restore puts back exactly what the learner typed.
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 #include "window/dialogs.h"
