@@ -7,7 +7,7 @@
 #include "synthetic.h"
 
 #include "window/form1.h"
-#include "window/tests/window_controls.h"
+#include "window/testing/window_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
