@@ -188,11 +188,11 @@ void FontsTest::choicesFollowTheTable() {
     const QFont caption = control<QLabel>(form, "Label12")->font();
     const auto fixed = fixedFonts(form);
     QVERIFY(started.start());
-    const QString start = control<FaceList>(form, "ComboBox4")->currentText();
+    auto* faces = control<FaceList>(form, "ComboBox4");
+    const QString start = faces->currentText();
     const QString serif = QStringLiteral("DejaVu Serif");
     const QString mono = QStringLiteral("DejaVu Sans Mono");
-    QVERIFY(control<FaceList>(form, "ComboBox4")->findText(serif) >= 0 &&
-            control<FaceList>(form, "ComboBox4")->findText(mono) >= 0);
+    QVERIFY(faces->findText(serif) >= 0 && faces->findText(mono) >= 0);
     QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton1"), Qt::LeftButton);
 
     struct Step {
@@ -234,7 +234,7 @@ void FontsTest::choicesFollowTheTable() {
                             differences(form, step.expected, caption).join(QStringLiteral("; "))));
     }
     // The defaults left the lists' selections alone, and nothing touched the fixed fonts.
-    QCOMPARE(control<FaceList>(form, "ComboBox4")->currentText(), serif);
+    QCOMPARE(faces->currentText(), serif);
     QCOMPARE(control<QComboBox>(form, "ComboBox5")->currentIndex(), 2);
     QCOMPARE(fixedFonts(form), fixed);
 }

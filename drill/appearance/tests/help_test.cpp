@@ -162,8 +162,9 @@ void HelpTest::secretCheckBoxMakesTheRefillShowAllForms() {
     TForm1& form = *started.form;
     QVERIFY(started.start());
     QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
-    QTest::mouseClick(control<QCheckBox>(form, "SecretCheckBox"), Qt::LeftButton);
-    QVERIFY(control<QCheckBox>(form, "SecretCheckBox")->isChecked());
+    auto* secret = control<QCheckBox>(form, "SecretCheckBox");
+    QTest::mouseClick(secret, Qt::LeftButton);
+    QVERIFY(secret->isChecked());
     QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton2"), Qt::LeftButton);
 
     control<QComboBox>(form, "ComboBox1")->setCurrentIndex(1);
@@ -177,8 +178,8 @@ void HelpTest::secretCheckBoxMakesTheRefillShowAllForms() {
     QVERIFY(shown > 0);
 
     QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
-    QTest::mouseClick(control<QCheckBox>(form, "SecretCheckBox"), Qt::LeftButton);
-    QVERIFY(!control<QCheckBox>(form, "SecretCheckBox")->isChecked());
+    QTest::mouseClick(secret, Qt::LeftButton);
+    QVERIFY(!secret->isChecked());
     control<QComboBox>(form, "ComboBox2")->setCurrentIndex(1);
     for (int k = 1; k <= kSheetBoxes; ++k)
         QCOMPARE(sheetBoxOf(form, k)->text(), QString());

@@ -88,16 +88,17 @@ void LookupWindowTest::buttonAndReturnLookUpTheTypedLetters() {
     QFETCH(QString, typed);
     QFETCH(bool, byReturn);
     QFETCH(int, expected);
-    QTest::mouseClick(control<EntryBox>(*form, "AlphaEdit"), Qt::LeftButton);
-    type(control<EntryBox>(*form, "AlphaEdit"), typed);
+    auto* alpha = control<EntryBox>(*form, "AlphaEdit");
+    QTest::mouseClick(alpha, Qt::LeftButton);
+    type(alpha, typed);
     if (byReturn)
-        QTest::keyClick(control<EntryBox>(*form, "AlphaEdit"), Qt::Key_Return);
+        QTest::keyClick(alpha, Qt::Key_Return);
     else
         QTest::mouseClick(control<QPushButton>(*form, "btnAlpha"), Qt::LeftButton);
     QCOMPARE(control<QComboBox>(*form, "ComboBox1")->currentIndex(), expected);
     QCOMPARE(control<QLabel>(*form, "Label9")->text(),
              fromAnsi(kInfinitives[expected])); // the sheet follows
-    QCOMPARE(control<EntryBox>(*form, "AlphaEdit")->text(), typed);
+    QCOMPARE(alpha->text(), typed);
     QCOMPARE(form->practiceState().activeBox, kAlphaBox);
 }
 

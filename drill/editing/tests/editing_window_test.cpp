@@ -160,16 +160,17 @@ void EditingWindowTest::eitherButtonOfAPairServesEitherHalf() {
 }
 
 void EditingWindowTest::theAlphaBoxTakesPastesButGivesNoCopy() {
-    control<EntryBox>(*form, "AlphaEdit")->setText(QStringLiteral("fhren"));
-    clickInto(control<EntryBox>(*form, "AlphaEdit"), 1);
+    auto* alpha = control<EntryBox>(*form, "AlphaEdit");
+    alpha->setText(QStringLiteral("fhren"));
+    clickInto(alpha, 1);
     QCOMPARE(form->practiceState().activeBox, kAlphaBox);
     click(control<QPushButton>(*form, "leftCopy"));
     QCOMPARE(clipboard()->text(), QStringLiteral("before"));
-    QVERIFY(!control<EntryBox>(*form, "AlphaEdit")->hasSelectedText());
+    QVERIFY(!alpha->hasSelectedText());
     clipboard()->setText(QStringLiteral("a"));
     click(control<QPushButton>(*form, "leftPaste"));
-    QCOMPARE(control<EntryBox>(*form, "AlphaEdit")->text(), QStringLiteral("fahren"));
-    QCOMPARE(control<EntryBox>(*form, "AlphaEdit")->cursorPosition(), 2);
+    QCOMPARE(alpha->text(), QStringLiteral("fahren"));
+    QCOMPARE(alpha->cursorPosition(), 2);
 }
 
 void EditingWindowTest::nothingIsActiveAfterARefill() {
@@ -325,12 +326,13 @@ void EditingWindowTest::buttonsEnterTheBoxAgainButKeysDoNot() {
 }
 
 void EditingWindowTest::functionKeysInTheAlphaBox() {
-    control<EntryBox>(*form, "AlphaEdit")->setText(QStringLiteral("mgen"));
-    clickInto(control<EntryBox>(*form, "AlphaEdit"), 1);
-    QTest::keyClick(control<EntryBox>(*form, "AlphaEdit"), Qt::Key_F6);
-    QCOMPARE(control<EntryBox>(*form, "AlphaEdit")->text(), QStringLiteral("m\u00f6gen"));
-    QCOMPARE(focus(), control<EntryBox>(*form, "AlphaEdit"));
-    QCOMPARE(control<EntryBox>(*form, "AlphaEdit")->cursorPosition(), 5);
+    auto* alpha = control<EntryBox>(*form, "AlphaEdit");
+    alpha->setText(QStringLiteral("mgen"));
+    clickInto(alpha, 1);
+    QTest::keyClick(alpha, Qt::Key_F6);
+    QCOMPARE(alpha->text(), QStringLiteral("m\u00f6gen"));
+    QCOMPARE(focus(), alpha);
+    QCOMPARE(alpha->cursorPosition(), 5);
 }
 
 void EditingWindowTest::aHiddenActiveBoxLeavesTheFocusWhereItIs() {

@@ -151,13 +151,14 @@ void PracticeWindowTest::theRevealBoxChangesNothing() {
     QTest::mouseClick(sheetBoxOf(*form, 6), Qt::LeftButton);
     control<QPushButton>(*form, "btnShowRand")->click();
     control<QPushButton>(*form, "btnShowRand")->click();
-    QTest::mouseClick(control<QLineEdit>(*form, "EdS4"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(control<QLineEdit>(*form, "EdS4")));
+    auto* reveal = control<QLineEdit>(*form, "EdS4");
+    QTest::mouseClick(reveal, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(reveal));
     QCOMPARE(form->practiceState().activeBox, 6);
-    QCOMPARE(control<QLineEdit>(*form, "EdS4")->text().size(), 2);
-    QTest::keyClicks(control<QLineEdit>(*form, "EdS4"), "xyz");
-    QCOMPARE(control<QLineEdit>(*form, "EdS4")->text().size(), 2);
-    QVERIFY(!(control<QLineEdit>(*form, "EdS4")->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(reveal->text().size(), 2);
+    QTest::keyClicks(reveal, "xyz");
+    QCOMPARE(reveal->text().size(), 2);
+    QVERIFY(!(reveal->focusPolicy() & Qt::TabFocus));
 }
 
 void PracticeWindowTest::buttonsWorkByMouseAndKeyboard_data() {
@@ -217,27 +218,25 @@ void PracticeWindowTest::showRandomRevealsIntoTheRevealBox() {
 }
 
 void PracticeWindowTest::typePanelShowsTheTypeWordInItsColours() {
-    QTest::mouseClick(control<ClickPanel>(*form, "panTy"), Qt::LeftButton);
-    QCOMPARE(control<ClickPanel>(*form, "panTy")->text(), QStringLiteral("Weak"));
-    QCOMPARE(control<ClickPanel>(*form, "panTy")->palette().color(QPalette::Window),
-             windowColour());
-    QCOMPARE(control<ClickPanel>(*form, "panTy")->palette().color(QPalette::WindowText),
-             QColor(191, 14, 4));
+    auto* typePanel = control<ClickPanel>(*form, "panTy");
+    QTest::mouseClick(typePanel, Qt::LeftButton);
+    QCOMPARE(typePanel->text(), QStringLiteral("Weak"));
+    QCOMPARE(typePanel->palette().color(QPalette::Window), windowColour());
+    QCOMPARE(typePanel->palette().color(QPalette::WindowText), QColor(191, 14, 4));
     control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
-    QCOMPARE(control<ClickPanel>(*form, "panTy")->text(), QStringLiteral("Strong"));
-    QCOMPARE(control<QPushButton>(*form, "btnVar")->text(), QStringLiteral("2"));
-    QTest::mouseClick(control<ClickPanel>(*form, "panTy"), Qt::LeftButton);
-    QCOMPARE(control<ClickPanel>(*form, "panTy")->text(), QStringLiteral("Type"));
-    QCOMPARE(control<ClickPanel>(*form, "panTy")->palette().color(QPalette::Window),
-             buttonFaceColour());
-    QCOMPARE(control<ClickPanel>(*form, "panTy")->palette().color(QPalette::WindowText),
-             QColor(Qt::black));
+    QCOMPARE(typePanel->text(), QStringLiteral("Strong"));
+    auto* variants = control<QPushButton>(*form, "btnVar");
+    QCOMPARE(variants->text(), QStringLiteral("2"));
+    QTest::mouseClick(typePanel, Qt::LeftButton);
+    QCOMPARE(typePanel->text(), QStringLiteral("Type"));
+    QCOMPARE(typePanel->palette().color(QPalette::Window), buttonFaceColour());
+    QCOMPARE(typePanel->palette().color(QPalette::WindowText), QColor(Qt::black));
     control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(0);
-    QCOMPARE(control<ClickPanel>(*form, "panTy")->text(), QStringLiteral("Type"));
-    QCOMPARE(control<QPushButton>(*form, "btnVar")->text(), QStringLiteral("1"));
+    QCOMPARE(typePanel->text(), QStringLiteral("Type"));
+    QCOMPARE(variants->text(), QStringLiteral("1"));
     // The variant button has no action of its own.
-    QTest::mouseClick(control<QPushButton>(*form, "btnVar"), Qt::LeftButton);
-    QCOMPARE(control<QPushButton>(*form, "btnVar")->text(), QStringLiteral("1"));
+    QTest::mouseClick(variants, Qt::LeftButton);
+    QCOMPARE(variants->text(), QStringLiteral("1"));
 }
 
 void PracticeWindowTest::secretCheckBoxShowsEveryFormAtEveryChange() {

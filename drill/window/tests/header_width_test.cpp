@@ -36,12 +36,13 @@ void HeaderWidthTest::everyHeaderLineIsShownWhole() {
     testing::StartedWindow started(&data);
     QVERIFY(started.exposed);
     TForm1& form = *started.form;
-    QVERIFY(control<QComboBox>(form, "ComboBox1")->count() > 0);
+    auto* verbs = control<QComboBox>(form, "ComboBox1");
+    QVERIFY(verbs->count() > 0);
 
     QStringList cut;
     int widest = 0;
-    for (int verb = 0; verb < control<QComboBox>(form, "ComboBox1")->count(); ++verb) {
-        control<QComboBox>(form, "ComboBox1")->setCurrentIndex(verb);
+    for (int verb = 0; verb < verbs->count(); ++verb) {
+        verbs->setCurrentIndex(verb);
         for (QLabel* line : {control<QLabel>(form, "Label9"), control<QLabel>(form, "Label15")}) {
             // The font the learner reads: the default set's, as the activation gave it.
             QCOMPARE(line->font().family(), QStringLiteral("Franklin Gothic Medium"));
@@ -52,8 +53,7 @@ void HeaderWidthTest::everyHeaderLineIsShownWhole() {
             widest = std::max(widest, right);
             if (line->width() < drawn || right > form.width())
                 cut << QStringLiteral("%1: \"%2\" ends at %3 of %4")
-                           .arg(control<QComboBox>(form, "ComboBox1")->itemText(verb).trimmed(),
-                                line->text())
+                           .arg(verbs->itemText(verb).trimmed(), line->text())
                            .arg(right)
                            .arg(form.width());
         }

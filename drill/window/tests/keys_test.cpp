@@ -124,24 +124,25 @@ void KeysTest::helpKeepsTabOnItselfAndClosesBackToTheBox() {
     typeInto(sheetBoxOf(form, 6), QStringLiteral("x"));
     QTest::keyClick(sheetBoxOf(form, 6), Qt::Key_H, Qt::AltModifier);
     QVERIFY(control<QFrame>(form, "helppanel")->isVisible());
-    QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>(form, "ksoOfficeMemo1"));
+    auto* memo = control<QPlainTextEdit>(form, "ksoOfficeMemo1");
+    QCOMPARE(QApplication::focusWidget(), memo);
     QSet<QWidget*> reached;
     for (Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier})
         for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
             reached << QApplication::focusWidget();
         }
-    QSet<QWidget*> expected{
-        control<QPlainTextEdit>(form, "ksoOfficeMemo1"),
-        control<QPushButton>(form, "ksoOfficeButton2"), control<QCheckBox>(form, "SecretCheckBox"),
-        control<QPushButton>(form, "btnHelp"), control<QPushButton>(form, "ksoOfficeButton1")};
+    QSet<QWidget*> expected{memo, control<QPushButton>(form, "ksoOfficeButton2"),
+                            control<QCheckBox>(form, "SecretCheckBox"),
+                            control<QPushButton>(form, "btnHelp"),
+                            control<QPushButton>(form, "ksoOfficeButton1")};
     QCOMPARE(reached, expected);
-    const QString helpText = control<QPlainTextEdit>(form, "ksoOfficeMemo1")->toPlainText();
-    control<QPlainTextEdit>(form, "ksoOfficeMemo1")->setFocus();
-    QTest::keyClicks(control<QPlainTextEdit>(form, "ksoOfficeMemo1"), QStringLiteral("typed"));
-    QCOMPARE(control<QPlainTextEdit>(form, "ksoOfficeMemo1")->toPlainText(), helpText); // read-only
+    const QString helpText = memo->toPlainText();
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("typed"));
+    QCOMPARE(memo->toPlainText(), helpText); // read-only
 
-    QTest::keyClick(control<QPlainTextEdit>(form, "ksoOfficeMemo1"), Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(memo, Qt::Key_H, Qt::AltModifier);
     QVERIFY(!control<QFrame>(form, "helppanel")->isVisible());
     QCOMPARE(QApplication::focusWidget(), sheetBoxOf(form, 6));
 }

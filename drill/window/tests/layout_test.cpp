@@ -275,13 +275,12 @@ void LayoutTest::coloursAndSettings() {
 
 void LayoutTest::tenseListHoldsTheFifteenTenses() {
     TForm1 form;
-    QCOMPARE(control<QComboBox>(form, "ComboBox2")->count(), 15);
-    QCOMPARE(control<QComboBox>(form, "ComboBox2")->currentIndex(), -1);
-    QCOMPARE(control<QComboBox>(form, "ComboBox2")->itemText(0), QStringLiteral(" present"));
-    QCOMPARE(control<QComboBox>(form, "ComboBox2")->itemText(8),
-             QStringLiteral(" past subjunctive I "));
-    QCOMPARE(control<QComboBox>(form, "ComboBox2")->itemText(14),
-             QStringLiteral(" (imperative mood)"));
+    auto* tenses = control<QComboBox>(form, "ComboBox2");
+    QCOMPARE(tenses->count(), 15);
+    QCOMPARE(tenses->currentIndex(), -1);
+    QCOMPARE(tenses->itemText(0), QStringLiteral(" present"));
+    QCOMPARE(tenses->itemText(8), QStringLiteral(" past subjunctive I "));
+    QCOMPARE(tenses->itemText(14), QStringLiteral(" (imperative mood)"));
     QCOMPARE(control<QComboBox>(form, "ComboBox1")->count(), 0);
 }
 
