@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts of the window: the default font set, and the face, style and sheet size the learner picks.
-#include "window/form1.h"
+#include "form1.h"
 
 #include "appearance/face_list.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verb lookup by the first letters typed into the Alpha box.
-#include "window/form1.h"
+#include "form1.h"
 
 #include "catalogue/lookup.h"
 #include "text/ansi.h"

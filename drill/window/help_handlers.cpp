@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help panel.
-#include "window/form1.h"
+#include "form1.h"
 
 #include "appearance/help_text.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copy and Paste through the clipboard, the special characters and the keys of the boxes.
-#include "window/form1.h"
+#include "form1.h"
 
 #include "text/ansi.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the catalogue into the verb list when the window is first shown.
-#include "window/form1.h"
+#include "form1.h"
 
 #include "text/ansi.h"
 #include "verbdata/messages.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers for the sheet: each hands on to the sheet logic.
-#include "window/form1.h"
+#include "form1.h"
 
 namespace drill {
 
