@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a program's page starts before Qt's loader runs. The loader first makes a WebGL context to
-// see that the browser has one, which holds the page's thread for half a second where WebGL is
-// drawn in software; the downloads go on meanwhile. startEarly(program, files) fetches the
-// program's script and WebAssembly, each handed to the loader when it asks for it, and fetches
-// and inflates each gzip file the program downloads at its start, in
-// a worker, for the program's flexoriaInflated(address).
+// see that the browser has one; the browser's first context holds the page's thread for half a
+// second where WebGL is drawn in software, and nothing else goes on in the page meanwhile, not
+// even its downloads. startEarly(program, files) has a worker make that first context, and while
+// it does, fetches the program's script and WebAssembly and compiles the WebAssembly, each handed
+// to the loader when it asks for it, and fetches and inflates each gzip file the program
+// downloads at its start, in a worker, for the program's flexoriaInflated(address). It returns a
+// promise that settles when the worker's context is made (or cannot be): the time to start the
+// loader.
 "use strict";
 
 // In a worker: fetches a gzip file and inflates it into one buffer of the size its trailer gives
@@ -39,10 +42,29 @@ function inflateInWorker() {
     };
 }
 
+function workerOf(work) {
+    const source = "(" + work.toString() + ")()";
+    return new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+}
+
+// In a worker: makes a WebGL context, so that the page's own contexts come at once after it.
+function makeWebGLInWorker() {
+    postMessage(!!new OffscreenCanvas(1, 1).getContext("webgl"));
+}
+
+function webGLStarted() {
+    const worker = workerOf(makeWebGLInWorker);
+    return new Promise((resolve) => {
+        worker.onmessage = worker.onerror = () => {
+            worker.terminate();
+            resolve();
+        };
+    });
+}
+
 // The inflated bytes of the gzip file at `address`, as an ArrayBuffer.
 function inflate(address) {
-    const source = "(" + inflateInWorker.toString() + ")()";
-    const worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+    const worker = workerOf(inflateInWorker);
     return new Promise((resolve, reject) => {
         worker.onmessage = ({ data }) => {
             worker.terminate();
@@ -58,9 +80,25 @@ function inflate(address) {
 }
 
 function startEarly(program, files) {
-    const wasm = fetch(program + ".wasm");
-    const fetched = new Map([[program + ".js", fetch(program + ".js")], [program + ".wasm", wasm]]);
+    const started = webGLStarted();
     const fetchAnew = window.fetch;
+    // The WebAssembly is compiled as it arrives; the loader's compiling of that response gets
+    // that module.
+    const wasm = fetch(program + ".wasm");
+    const compiled = WebAssembly.compileStreaming(wasm);
+    compiled.catch(() => {});
+    let wasmResponse;
+    wasm.then((response) => { wasmResponse = response; }, () => {});
+    const compileAnew = WebAssembly.compileStreaming;
+    WebAssembly.compileStreaming = (source) => {
+        if (wasmResponse === undefined || source !== wasmResponse) return compileAnew(source);
+        wasmResponse = undefined;
+        // A server that sends the WebAssembly under another type: compiled from its bytes.
+        return compiled.catch(() => fetchAnew(program + ".wasm")
+                                        .then((response) => response.arrayBuffer())
+                                        .then((bytes) => WebAssembly.compile(bytes)));
+    };
+    const fetched = new Map([[program + ".js", fetch(program + ".js")], [program + ".wasm", wasm]]);
     window.fetch = (resource, ...options) => {
         const early = fetched.get(resource);
         fetched.delete(resource);
@@ -75,4 +113,5 @@ function startEarly(program, files) {
         inflating.delete(address);
         return early ?? inflate(address);
     };
+    return started;
 }
