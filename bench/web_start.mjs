@@ -10,6 +10,10 @@ try {
     const page = await browser.newPage();
     await page.setCacheEnabled(false);
     await page.setViewport({ width: 1100, height: 640 });
+    // Fetches of the page's workers are not in the page's resource timing: their bodies' sizes
+    // as sent, from the responses puppeteer sees.
+    const responses = [];
+    page.on("response", (response) => responses.push(response));
     await page.goto(process.argv[2] + "flexoria.html");
     await page.waitForFunction(() => window.flexoriaShown !== undefined, { timeout: 90000 });
     const figures = await page.evaluate(() => {
@@ -21,9 +25,16 @@ try {
             decoded: entries.reduce((sum, entry) => sum + entry.decodedBodySize, 0),
             memory: window.flexoriaMemoryBytes(),
             verbs: window.flexoriaProbe("ComboBox1").text,
+            names: entries.map((entry) => entry.name),
         };
     });
     if (!figures.verbs.trim()) throw new Error("no verb shown");
+    for (const response of responses) {
+        if (!response.url().startsWith("http") || figures.names.includes(response.url())) continue;
+        const size = Number(response.headers()["content-length"] ?? 0);
+        figures.transferred += size;
+        figures.decoded += size;
+    }
     console.log(`page load to window shown  ${figures.shown.toFixed(1)} ms`);
     console.log(`transferred                ${figures.transferred} bytes`);
     console.log(`decoded                    ${figures.decoded} bytes`);
