@@ -2,10 +2,12 @@
 // One load of the drill's page in headless Chromium, its cache off: prints the time from the start
 // of the page's load to the window shown with the catalogue, the bytes transferred (as sent, so
 // compressed where the server compressed) and the program's memory then.
-// Usage: node web_start.mjs SITE_URL   (FLEXORIA_NODE_MODULES: where puppeteer-core is)
+// Usage: node web_start.mjs SITE_URL [--forced-swiftshader]   (FLEXORIA_NODE_MODULES: where
+// puppeteer-core is). The browser draws as Chromium does by itself without a GPU; with
+// --forced-swiftshader it takes SwiftShader for a GPU, as the browser check does.
 import { startBrowser, Probe } from "../packaging/web/tests/browser_lib.mjs";
 
-const browser = await startBrowser();
+const browser = await startBrowser({ forceSwiftShader: process.argv[3] === "--forced-swiftshader" });
 try {
     const page = await browser.newPage();
     await page.setCacheEnabled(false);
