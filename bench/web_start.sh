@@ -67,7 +67,7 @@ sent=$(field transferred "$out"/web.*.txt | median)
 decoded=$(field decoded "$out"/web.*.txt | median)
 memory=$(field "program memory" "$out"/web.*.txt | median)
 catalogue=$(stat -c %s "$build/data/Verb12Data.txt")
-uncompressed=$(cat "$site/flexoria.html" "$site/qtloader.js" "$site/flexoria.js" "$site/flexoria.wasm" \
+uncompressed=$(cat "$site/flexoria.html" "$site/early.js" "$site/qtloader.js" "$site/flexoria.js" "$site/flexoria.wasm" \
     "$build/data/Verb12Data.txt" | wc -c)
 
 echo "| Figure | Measured | Baseline, same run | Ratio | Goal | Reproduce |"
@@ -75,7 +75,7 @@ echo "|---|---|---|---|---|---|"
 echo "| Drill in the browser: page load to the window shown with the shipped catalogue ($(mb "$catalogue")), cache off, served on 127.0.0.1 | $(calc "$web") ms | the Linux drill, start to window mapped, same catalogue: $(calc "$desktop") ms | $(calc "$web / $desktop") x | within 4 x | \`bench/web_start.sh\` |"
 echo "| The same with SwiftShader taken for a GPU (\`--use-angle=swiftshader\`: the page composited through it too, as the browser check runs) | $(calc "$web_forced") ms | the Linux drill, as above: $(calc "$desktop") ms | $(calc "$web_forced / $desktop") x | – | \`bench/web_start.sh\` |"
 echo "| The same, less the same start on a 1-verb catalogue: what the catalogue costs | $(calc "$web - $web_one") ms: $(calc "$web") − $(calc "$web_one") ms | the Linux drill, the same difference: $(calc "$desktop - $desktop_one") ms: $(calc "$desktop") − $(calc "$desktop_one") ms | $(calc "($web - $web_one) / ($desktop - $desktop_one)") x | – | \`bench/web_start.sh\` |"
-echo "| Bytes transferred for that load (page, loader, script, WebAssembly, catalogue), compressed | $(mb "$sent") | the same files uncompressed: $(mb "$uncompressed") | $(calc "$sent / $uncompressed") x | – | \`bench/web_start.sh\` |"
+echo "| Bytes transferred for that load (page, its early script, loader, script, WebAssembly, catalogue), compressed | $(mb "$sent") | the same files uncompressed: $(mb "$uncompressed") | $(calc "$sent / $uncompressed") x | – | \`bench/web_start.sh\` |"
 echo "| The program's memory in the page at the window shown | $(mb "$memory") | the catalogue: $(mb "$catalogue") | $(calc "$memory / $catalogue") x | – | \`bench/web_start.sh\` |"
 echo
 echo "Medians of $runs runs; decoded bodies $(mb "$decoded"). Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg) at the end; $(date -u +%Y-%m-%d)."
