@@ -3,6 +3,7 @@
 #pragma once
 
 #include "window/form1.h"
+#include "window/testing/window_controls.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,6 +7,7 @@
 #include "synthetic.h"
 
 #include "window/form1.h"
+#include "window/testing/window_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     double peak = peakMegabytes();
 
     std::printf("verbs                         %zu (%d in the list)\n", verbs,
-                form.ComboBox1->count());
+                drill::testing::control<QComboBox>(form, "ComboBox1")->count());
     std::printf("data file                     %.1f MB\n", fileMegabytes);
     std::printf("create, load and show         %.1f ms%s\n", startMs,
                 exposed ? "" : " (not exposed)");

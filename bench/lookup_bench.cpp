@@ -12,6 +12,7 @@
 #include "catalogue/lookup_collation.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
@@ -77,10 +78,12 @@ BENCHMARK(BM_LookupShipped)->Arg(10)->Arg(1000)->Arg(8000)->Unit(benchmark::kMic
 void BM_InitializeComboBoxes(benchmark::State& state) {
     bench::BenchWindow window(catalogueBytes(),
                               [](drill::TForm1& form) { form.setLookupLocale(kGerman); });
-    drill::TForm1& form = *window.form;
-    form.AlphaEdit->setText(QString::fromLatin1(typed(state.range(0))));
+    drill::testing::control<drill::EntryBox>(*window.form, "AlphaEdit")
+        ->setText(QString::fromLatin1(typed(state.range(0))));
+    // The narrow button beside the Alpha box starts the lookup.
+    auto* lookup = drill::testing::control<QPushButton>(*window.form, "btnAlpha");
     for (auto _ : state)
-        form.InitializeComboBoxes();
+        lookup->click();
     state.SetLabel(label(state.range(0)));
 }
 BENCHMARK(BM_InitializeComboBoxes)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

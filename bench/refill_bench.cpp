@@ -11,14 +11,15 @@ namespace {
 // Changing the tense runs one refill; the four first records are of the four kinds.
 void BM_RefreshEBoxes(benchmark::State& state) {
     bench::BenchWindow window(bench::syntheticCatalogue(4));
-    drill::TForm1& form = *window.form;
-    form.ComboBox1->setCurrentIndex(static_cast<int>(state.range(0)));
+    auto* verbs = drill::testing::control<QComboBox>(*window.form, "ComboBox1");
+    auto* tenses = drill::testing::control<QComboBox>(*window.form, "ComboBox2");
+    verbs->setCurrentIndex(static_cast<int>(state.range(0)));
     int tense = 0;
     for (auto _ : state) {
         tense = (tense + 1) % 15;
-        form.ComboBox2->setCurrentIndex(tense);
+        tenses->setCurrentIndex(tense);
     }
-    state.SetLabel(form.ComboBox1->currentText().toStdString());
+    state.SetLabel(verbs->currentText().toStdString());
 }
 BENCHMARK(BM_RefreshEBoxes)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

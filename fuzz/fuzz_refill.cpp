@@ -7,8 +7,8 @@
 //
 // Input: verb byte, tense byte, flags byte, action count n, n action bytes (refill_actions.h),
 // then the file.
-#include "fake_view.h"
 #include "refill_actions.h"
+#include "sheet/testing/fake_view.h"
 
 #include "verbdata/alternatives.h"
 #include "verbdata/format.h"

@@ -16,12 +16,6 @@
 
 namespace drill {
 
-namespace {
-
-QString defaultFace() {
-    return QStringLiteral("Franklin Gothic Medium");
-}
-
 // One group of the font set: its controls, the point size the defaults give them, and whether
 // they are labels sized to their text.
 struct FontGroup {
@@ -30,40 +24,14 @@ struct FontGroup {
     bool sizedToText;
 };
 
+namespace {
+
+QString defaultFace() {
+    return QStringLiteral("Franklin Gothic Medium");
+}
+
 enum GroupIndex { HeadingLabels, SheetLabels, ListGroup, ButtonGroup, SheetGroup, HeaderLabels };
 constexpr int kGroups = 6;
-
-// The font set: 79 controls in six groups, in the order of GroupIndex.
-std::array<FontGroup, kGroups> fontSet(const TForm1& form) {
-    FontGroup sheet{{form.EdS4}, 10, false};
-    for (int k = 1; k <= kSheetBoxes; ++k)
-        sheet.controls.push_back(form.E[k]);
-    return {{
-        {{form.Label10, form.Label11, form.Label14}, 14, true},
-        {{form.Label1, form.Label2, form.Label3, form.Label4, form.Label5, form.Label6, form.Label7,
-          form.Label8, form.Label19, form.Label20, form.Label21},
-         12,
-         true},
-        {{form.ComboBox1, form.ComboBox2, form.ComboBox5, form.ComboBox6, form.AlphaEdit},
-         12,
-         false},
-        {{form.btnTestAnswers, form.btnTestAnswersRestore,
-          form.btnShowAll,     form.btnShowAllRestore,
-          form.btnShowCorrect, form.btnShowCorrectRestore,
-          form.btnShowRand,    form.leftCopy,
-          form.leftPaste,      form.rightCopy,
-          form.rightPaste,     form.btnVar,
-          form.panTy,          form.btnUmlauta,
-          form.btnUmlauto,     form.btnUmlautu,
-          form.btnSzet,        form.btnUmlautaR,
-          form.btnUmlautoR,    form.btnUmlautuR,
-          form.btnSzetR},
-         12,
-         false},
-        sheet,
-        {{form.Label9, form.Label15}, 16, true},
-    }};
-}
 
 // Gives every control of the group the face (an empty face leaves each control's face) and the
 // point size; bold and italic stay.
@@ -82,6 +50,36 @@ void setGroupFont(const FontGroup& group, const QString& face, int points) {
 
 } // namespace
 
+// The font set: 79 controls in six groups, in the order of GroupIndex.
+std::array<FontGroup, kGroups> TForm1::fontSet() const {
+    FontGroup boxes{{EdS4}, 10, false};
+    for (int k = 1; k <= kSheetBoxes; ++k)
+        boxes.controls.push_back(E[k]);
+    return {{
+        {{Label10, Label11, Label14}, 14, true},
+        {{Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label19, Label20,
+          Label21},
+         12,
+         true},
+        {{ComboBox1, ComboBox2, ComboBox5, ComboBox6, AlphaEdit}, 12, false},
+        {{btnTestAnswers, btnTestAnswersRestore,
+          btnShowAll,     btnShowAllRestore,
+          btnShowCorrect, btnShowCorrectRestore,
+          btnShowRand,    leftCopy,
+          leftPaste,      rightCopy,
+          rightPaste,     btnVar,
+          panTy,          btnUmlauta,
+          btnUmlauto,     btnUmlautu,
+          btnSzet,        btnUmlautaR,
+          btnUmlautoR,    btnUmlautuR,
+          btnSzetR},
+         12,
+         false},
+        boxes,
+        {{Label9, Label15}, 16, true},
+    }};
+}
+
 // The window became active.
 void TForm1::Showsplash() {
     ComboBox4Change();
@@ -89,14 +87,14 @@ void TForm1::Showsplash() {
 
 // The default font set: the default face and each group's default size.
 void TForm1::ComboBox4Change() {
-    for (const FontGroup& group : fontSet(*this))
+    for (const FontGroup& group : fontSet())
         setGroupFont(group, defaultFace(), group.defaultSize);
 }
 
 // The face of the face list and the sizes; the header labels keep the default face.
 void TForm1::FormFontChange() {
     const QString face = ComboBox4->currentText(); // empty while nothing is selected
-    const auto groups = fontSet(*this);
+    const auto groups = fontSet();
     for (int g = HeadingLabels; g <= SheetGroup; ++g) {
         const FontGroup& group = groups[static_cast<std::size_t>(g)];
         setGroupFont(group, face, g == SheetGroup ? sheetFontSize : group.defaultSize);
@@ -109,7 +107,7 @@ void TForm1::FontSetStyle() {
     enum { Regular, Bold, Italic, BoldItalic };
     const int style = ComboBox5->currentIndex();
     std::vector<QWidget*> styled{Label12};
-    for (const FontGroup& group : fontSet(*this))
+    for (const FontGroup& group : fontSet())
         styled.insert(styled.end(), group.controls.begin(), group.controls.end());
     for (QWidget* control : styled) {
         QFont font = control->font();

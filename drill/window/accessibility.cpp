@@ -121,18 +121,19 @@ QString sheetBoxName(int box, const QString& tense, int word) {
 }
 
 // The place of sheet box k among the shown boxes of its row; a hidden box counts as if shown.
-int wordInRow(const TForm1& form, int box) {
+int wordInRow(const SheetBoxes& boxes, int box) {
     int first = (box - 1) / 16 * 16 + (box - 1) % 4 + 1; // column 1 of the same row
     int word = 1;
     for (int k = first; k < box; k += 4)
-        if (!form.E[k]->isHidden()) ++word;
+        if (!boxes[k]->isHidden()) ++word;
     return word;
 }
 
 // Keeps the names of the sheet boxes in step with the tense list.
 class SheetBoxNames : public QObject {
 public:
-    explicit SheetBoxNames(TForm1& form) : QObject(&form), form(form) {
+    SheetBoxNames(TForm1& form, const QComboBox* tenses, const SheetBoxes& boxes)
+        : QObject(&form), form(form), tenses(tenses), boxes(boxes) {
         // The tense list is first set, with its signals blocked, while the window is first
         // shown; the window hears that it has been shown (ShowToParent) only after that.
         form.installEventFilter(this);
@@ -142,9 +143,9 @@ public:
     }
 
     void update() {
-        QString tense = fromAnsi(tenseCaption(form.ComboBox2->currentIndex()));
+        QString tense = fromAnsi(tenseCaption(tenses->currentIndex()));
         for (int k = 1; k <= kSheetBoxes; ++k)
-            setName(form.E[k], sheetBoxName(k, tense, wordInRow(form, k)));
+            setName(boxes[k], sheetBoxName(k, tense, wordInRow(boxes, k)));
     }
 
 protected:
@@ -155,6 +156,8 @@ protected:
 
 private:
     TForm1& form;
+    const QComboBox* tenses;
+    const SheetBoxes boxes;
 };
 
 // The description a control has while nothing changes it.
@@ -168,23 +171,25 @@ QString standardDescription(const QWidget* widget) {
 // Follows the window's and the header lines' sizes, which decide where a header line is cut.
 class HeaderLineCuts : public QObject {
 public:
-    explicit HeaderLineCuts(TForm1& form) : QObject(&form), form(form) {
-        for (QWidget* watched : {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.Label9),
-                                 static_cast<QWidget*>(form.Label15)})
+    HeaderLineCuts(TForm1& form, QLabel* line1, QLabel* line2)
+        : QObject(&form), line1(line1), line2(line2) {
+        for (QWidget* watched : {static_cast<QWidget*>(&form), static_cast<QWidget*>(line1),
+                                 static_cast<QWidget*>(line2)})
             watched->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-            showWholeTextWhereCut(form.Label9);
-            showWholeTextWhereCut(form.Label15);
+            showWholeTextWhereCut(line1);
+            showWholeTextWhereCut(line2);
         }
         return false;
     }
 
 private:
-    TForm1& form;
+    QLabel* line1;
+    QLabel* line2;
 };
 
 // A notice of no size in the window's corner: shown again with each text, which a screen reader
@@ -234,19 +239,30 @@ private:
     TForm1& form;
 };
 
+// The controls whose actions are announced, and those the announcements read.
+struct AnnouncedControls {
+    QPushButton *testAnswers, *testAnswersRestore, *showAll, *showAllRestore, *showCorrect,
+        *showCorrectRestore, *showRandom, *leftCopy, *rightCopy;
+    SheetBoxes boxes;
+    const QLineEdit* revealed;
+    std::array<const QLabel*, 3> sheetLines; // the two header lines and the tense caption
+};
+
 // What a screen reader is told after each practice action.
 class Announcements : public QObject {
 public:
-    explicit Announcements(TForm1& form) : QObject(&form), form(form) {
-        after(form.btnTestAnswers, [this] { return testResult(); });
-        after(form.btnTestAnswersRestore, [] { return QStringLiteral("Marks removed"); });
-        after(form.btnShowAll, [] { return QStringLiteral("All forms shown"); });
-        after(form.btnShowAllRestore, [] { return QStringLiteral("Your entries are back"); });
-        after(form.btnShowCorrect, [this] { return activeBoxText(QStringLiteral("Shown")); });
-        after(form.btnShowCorrectRestore,
+    Announcements(TForm1& form, const AnnouncedControls& controls)
+        : QObject(&form), form(form), boxes(controls.boxes), revealed(controls.revealed),
+          sheetLines(controls.sheetLines) {
+        after(controls.testAnswers, [this] { return testResult(); });
+        after(controls.testAnswersRestore, [] { return QStringLiteral("Marks removed"); });
+        after(controls.showAll, [] { return QStringLiteral("All forms shown"); });
+        after(controls.showAllRestore, [] { return QStringLiteral("Your entries are back"); });
+        after(controls.showCorrect, [this] { return activeBoxText(QStringLiteral("Shown")); });
+        after(controls.showCorrectRestore,
               [this] { return activeBoxText(QStringLiteral("Restored")); });
-        after(form.btnShowRand, [this] { return revealedLetters(); });
-        for (QPushButton* copy : {form.leftCopy, form.rightCopy})
+        after(controls.showRandom, [this] { return revealedLetters(); });
+        for (QPushButton* copy : {controls.leftCopy, controls.rightCopy})
             after(copy, [this] { return activeBoxText(QStringLiteral("Copied")); });
         connect(&form, &TForm1::refilled, this, [this] { drill::announce(this->form, sheet()); });
     }
@@ -263,9 +279,9 @@ private:
     QString testResult() const {
         int shown = 0, wrong = 0;
         for (int k = 1; k <= kSheetBoxes; ++k) {
-            if (form.E[k]->isHidden()) continue;
+            if (boxes[k]->isHidden()) continue;
             ++shown;
-            if (form.E[k]->property(kMarkedProperty).toBool()) ++wrong;
+            if (boxes[k]->property(kMarkedProperty).toBool()) ++wrong;
         }
         if (wrong == 0) return QStringLiteral("all right");
         return QStringLiteral("%1 of %2 wrong").arg(wrong).arg(shown);
@@ -275,13 +291,13 @@ private:
     QString activeBoxText(const QString& what) const {
         int box = form.practiceState().activeBox;
         if (box < 1 || box > kSheetBoxes) return {};
-        QString text = form.E[box]->text();
+        QString text = boxes[box]->text();
         return QStringLiteral("%1: %2").arg(what, text.isEmpty() ? QStringLiteral("empty") : text);
     }
 
     // The letters so far, one by one: "w, u, s".
     QString revealedLetters() const {
-        QString letters = form.EdS4->text();
+        QString letters = revealed->text();
         if (letters.isEmpty()) return {};
         QStringList each;
         for (QChar letter : letters)
@@ -292,12 +308,15 @@ private:
     // "sich waschen, to wash (oneself), Indikativ Präteritum".
     QString sheet() const {
         QStringList parts;
-        for (QLabel* line : {form.Label9, form.Label15, form.Label12})
+        for (const QLabel* line : sheetLines)
             if (!line->text().trimmed().isEmpty()) parts << line->text().trimmed();
         return parts.join(QStringLiteral(", "));
     }
 
     TForm1& form;
+    const SheetBoxes boxes;
+    const QLineEdit* revealed;
+    const std::array<const QLabel*, 3> sheetLines;
 };
 
 } // namespace
@@ -337,11 +356,22 @@ void setUpAccessibility(TForm1& form) {
     form.Label10->setBuddy(form.ComboBox1);
     form.Label11->setBuddy(form.ComboBox2);
     form.Label14->setBuddy(form.AlphaEdit);
-    new SheetBoxNames(form);
-    new HeaderLineCuts(form);
+    new SheetBoxNames(form, form.ComboBox2, form.E);
+    new HeaderLineCuts(form, form.Label9, form.Label15);
     form.setProperty(kAnnouncerProperty, QVariant::fromValue<QObject*>(new Announcer(form)));
     new FirstFocus(form);
-    new Announcements(form);
+    new Announcements(form, {form.btnTestAnswers,
+                             form.btnTestAnswersRestore,
+                             form.btnShowAll,
+                             form.btnShowAllRestore,
+                             form.btnShowCorrect,
+                             form.btnShowCorrectRestore,
+                             form.btnShowRand,
+                             form.leftCopy,
+                             form.rightCopy,
+                             form.E,
+                             form.EdS4,
+                             {form.Label9, form.Label15, form.Label12}});
 }
 
 void setMismatchMark(QWidget* box, bool marked) {

@@ -26,6 +26,11 @@ class QPushButton;
 
 namespace drill {
 
+struct FontGroup;
+
+// The sheet boxes E[1] to E[36]; E[0] is unused.
+using SheetBoxes = std::array<EntryBox*, kSheetBoxes + 1>;
+
 class TForm1 : public QWidget, private SheetView {
     Q_OBJECT
 public:
@@ -41,6 +46,60 @@ public:
     // learner): GetData takes them over in place of reading the file.
     void setCatalogue(verbdata::FileBytes bytes) { givenCatalogue = std::move(bytes); }
 
+    // The default font set, as the window first shown and active has it; no control brings it
+    // back later, so a test that changes the fonts reaches it here.
+    void Showsplash();
+
+    // The window's key set-up and what it tells assistive technology work on its controls.
+    friend void setUpKeys(TForm1& form);
+    friend void setUpAccessibility(TForm1& form);
+
+signals:
+    // The sheet was refilled for the selected verb and tense.
+    void refilled();
+
+private slots:
+    // Catalogue
+    void GetData();
+    void InitializeComboBoxes();
+    // Sheet
+    void RefreshEBoxes();
+    // Entering sheet box E1 to E36: box is its number.
+    void EGetFocus(int box);
+    void AlphaEditGetFocus();
+    void btnTestAnswersClick();
+    void btnTestAnswersRestoreClick();
+    void btnShowAllClick();
+    void btnShowAllRestoreClick();
+    void btnShowCorrectClick();
+    void btnShowCorrectRestoreClick();
+    void btnShowRandClick();
+    void panTyClick();
+    // Editing
+    void leftCopyClick();
+    void leftPasteClick();
+    void btnUmlautaClick();
+    void btnUmlautoClick();
+    void btnUmlautuClick();
+    void btnSzetClick();
+    void ReturnCursor();
+    void KeyDown(int key, Qt::KeyboardModifiers shift);
+    // Appearance
+    void ComboBox4Change();
+    void FormFontChange();
+    void FontSetStyle();
+    void FontSetSize();
+    void btnFontClick();
+    void btnHelpClick();
+    void ksoOfficeButton2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // While the help panel is shown, Tab and Shift+Tab go round the controls on it.
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
+
+private:
     // Top area
     QLabel* Label14;               // caption "Alpha"
     QLabel* Label10;               // caption "Verb List"
@@ -88,7 +147,7 @@ public:
     QPushButton* btnSzetR;
 
     // Conjugation sheet: E[1] to E[36] (E[0] is unused) and the person labels.
-    std::array<EntryBox*, kSheetBoxes + 1> E{};
+    SheetBoxes E{};
     QLabel* Label1;  // "ich"
     QLabel* Label2;  // "du"
     QLabel* Label3;  // "Sie", left
@@ -107,53 +166,6 @@ public:
     QPushButton* ksoOfficeButton2;  // "Close": hides the help panel
     QCheckBox* SecretCheckBox;      // shows all forms at every refill while ticked
 
-signals:
-    // The sheet was refilled for the selected verb and tense.
-    void refilled();
-
-public slots:
-    // Catalogue
-    void GetData();
-    void InitializeComboBoxes();
-    // Sheet
-    void RefreshEBoxes();
-    // Entering sheet box E1 to E36: box is its number.
-    void EGetFocus(int box);
-    void AlphaEditGetFocus();
-    void btnTestAnswersClick();
-    void btnTestAnswersRestoreClick();
-    void btnShowAllClick();
-    void btnShowAllRestoreClick();
-    void btnShowCorrectClick();
-    void btnShowCorrectRestoreClick();
-    void btnShowRandClick();
-    void panTyClick();
-    // Editing
-    void leftCopyClick();
-    void leftPasteClick();
-    void btnUmlautaClick();
-    void btnUmlautoClick();
-    void btnUmlautuClick();
-    void btnSzetClick();
-    void ReturnCursor();
-    void KeyDown(int key, Qt::KeyboardModifiers shift);
-    // Appearance
-    void Showsplash();
-    void ComboBox4Change();
-    void FormFontChange();
-    void FontSetStyle();
-    void FontSetSize();
-    void btnFontClick();
-    void btnHelpClick();
-    void ksoOfficeButton2Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    // While the help panel is shown, Tab and Shift+Tab go round the controls on it.
-    bool focusNextPrevChild(bool next) override;
-    void changeEvent(QEvent* event) override;
-
-private:
     void createTopArea();
     void createActionPanels();
     void createToolRow();
@@ -206,6 +218,8 @@ private:
 
     // Appearance
     int sheetFontSize = 10;
+    // The controls whose fonts the face, style and size lists set, in six groups.
+    std::array<FontGroup, 6> fontSet() const;
     // Start the face list on the default face, and fill the help panel.
     void startFaceList();
     void fillHelpPanel();

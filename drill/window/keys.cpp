@@ -73,19 +73,19 @@ void showKeyOn(TForm1& form, const char* key, std::initializer_list<const char*>
 
 // The help key shows the help and puts the focus into its text, so that it is read at once;
 // pressed again, it closes the help.
-void toggleHelp(TForm1& form) {
-    if (form.helppanel->isVisible()) {
-        form.ksoOfficeButton2->click();
+void toggleHelp(const QWidget* panel, QPushButton* open, QPushButton* close, QWidget* text) {
+    if (panel->isVisible()) {
+        close->click();
         return;
     }
-    form.btnHelp->click();
-    form.ksoOfficeMemo1->setFocus(Qt::ShortcutFocusReason);
+    open->click();
+    text->setFocus(Qt::ShortcutFocusReason);
 }
 
-void enterFirstSheetBox(TForm1& form) {
+void enterFirstSheetBox(const SheetBoxes& boxes) {
     for (int k = 1; k <= kSheetBoxes; ++k)
-        if (!form.E[k]->isHidden()) {
-            form.E[k]->setFocus(Qt::ShortcutFocusReason);
+        if (!boxes[k]->isHidden()) {
+            boxes[k]->setFocus(Qt::ShortcutFocusReason);
             return;
         }
 }
@@ -107,10 +107,12 @@ void setUpKeys(TForm1& form) {
     });
     onKey(form, kVariantKey, [&form] { announce(form, form.btnVar->accessibleName()); });
     showKeyOn(form, kVariantKey, {"btnVar"}, QStringLiteral("Participle variants"));
-    onKey(form, kHelpKey, [&form] { toggleHelp(form); });
+    onKey(form, kHelpKey, [&form] {
+        toggleHelp(form.helppanel, form.btnHelp, form.ksoOfficeButton2, form.ksoOfficeMemo1);
+    });
     showKeyOn(form, kHelpKey, {"btnHelp", "ksoOfficeButton2"});
     onKey(form, kAlphaKey, [&form] { form.AlphaEdit->setFocus(Qt::ShortcutFocusReason); });
-    onKey(form, kSheetKey, [&form] { enterFirstSheetBox(form); });
+    onKey(form, kSheetKey, [&form] { enterFirstSheetBox(form.E); });
     onKey(form, kVerbListKey, [&form] { form.ComboBox1->setFocus(Qt::ShortcutFocusReason); });
     onKey(form, kTenseListKey, [&form] { form.ComboBox2->setFocus(Qt::ShortcutFocusReason); });
 

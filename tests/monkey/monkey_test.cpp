@@ -8,7 +8,7 @@
 //   FLEXORIA_MONKEY_SEED    the seed (default below)
 //   FLEXORIA_MONKEY_EVENTS  how many events (default 20000)
 #include "monkey_catalogue.h"
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "text/ansi.h"
 
@@ -26,6 +26,8 @@
 #include <set>
 
 using namespace drill;
+using drill::testing::control;
+using drill::testing::sheetBoxOf;
 
 namespace {
 
@@ -72,9 +74,13 @@ public:
         if (roll < 70) return navigationKey();
         if (roll < 74) return editShortcut();
         if (roll < 80)
-            return clickIn({form.ksoOfficeButton1, form.btnHelp, form.ksoOfficeButton2,
-                            form.SecretCheckBox, form.ComboBox4, form.ComboBox5, form.ComboBox6,
-                            form.panTy});
+            return clickIn(
+                {control<QPushButton>(form, "ksoOfficeButton1"),
+                 control<QPushButton>(form, "btnHelp"),
+                 control<QPushButton>(form, "ksoOfficeButton2"),
+                 control<QCheckBox>(form, "SecretCheckBox"), control<FaceList>(form, "ComboBox4"),
+                 control<QComboBox>(form, "ComboBox5"), control<QComboBox>(form, "ComboBox6"),
+                 control<ClickPanel>(form, "panTy")});
         if (roll < 90) return pickInList();
         if (roll < 94) return wheel();
         if (roll < 96) return click(Qt::RightButton);
@@ -204,8 +210,10 @@ private:
 
     // A click on a list drops it down; a few keys move in it, then Return or Escape.
     QString pickInList() {
-        QString what = clickIn(
-            {form.ComboBox1, form.ComboBox2, form.ComboBox4, form.ComboBox5, form.ComboBox6});
+        QString what =
+            clickIn({control<QComboBox>(form, "ComboBox1"), control<QComboBox>(form, "ComboBox2"),
+                     control<FaceList>(form, "ComboBox4"), control<QComboBox>(form, "ComboBox5"),
+                     control<QComboBox>(form, "ComboBox6")});
         static const Qt::Key moves[] = {Qt::Key_Down,     Qt::Key_Down, Qt::Key_Up,
                                         Qt::Key_PageDown, Qt::Key_End,  Qt::Key_Home};
         for (int n = number(6); n > 0; --n) {
@@ -224,7 +232,9 @@ private:
     // The wheel over a closed list changes its selection.
     QString wheel() {
         static const std::initializer_list<QWidget*> lists = {
-            form.ComboBox1, form.ComboBox2, form.ComboBox4, form.ComboBox5, form.ComboBox6};
+            control<QComboBox>(form, "ComboBox1"), control<QComboBox>(form, "ComboBox2"),
+            control<FaceList>(form, "ComboBox4"), control<QComboBox>(form, "ComboBox5"),
+            control<QComboBox>(form, "ComboBox6")};
         QWidget* list = *(lists.begin() + number(static_cast<int>(lists.size())));
         QPoint where = pointIn(list);
         QWidget* target = form.childAt(where);
@@ -272,21 +282,23 @@ private:
 QString brokenRule(const TForm1& form) {
     const PracticeState& state = form.practiceState();
     for (int k = 1; k <= kSheetBoxes; ++k) {
-        bool visible = form.E[k]->isVisibleTo(&form);
+        bool visible = sheetBoxOf(form, k)->isVisibleTo(&form);
         if (visible != !state.answers[k].empty())
             return QStringLiteral("E%1 is %2 but its correct form is \"%3\"")
                 .arg(k)
                 .arg(visible ? "shown" : "hidden", fromAnsi(state.answers[k]));
-        if (!visible && !form.E[k]->text().isEmpty())
-            return QStringLiteral("hidden E%1 holds \"%2\"").arg(k).arg(form.E[k]->text());
+        if (!visible && !sheetBoxOf(form, k)->text().isEmpty())
+            return QStringLiteral("hidden E%1 holds \"%2\"")
+                .arg(k)
+                .arg(sheetBoxOf(form, k)->text());
     }
     if (state.activeBox < kNoBox || state.activeBox > kAlphaBox)
         return QStringLiteral("active box %1 is no box").arg(state.activeBox);
     if (state.activeBox != kNoBox && state.activeBox != kAlphaBox &&
-        !form.E[state.activeBox]->isVisibleTo(&form))
+        !sheetBoxOf(form, state.activeBox)->isVisibleTo(&form))
         return QStringLiteral("the active box E%1 is hidden").arg(state.activeBox);
     // Show Random: the revealed letters and the letters left make up the active box's form.
-    std::string revealed = toAnsi(form.EdS4->text());
+    std::string revealed = toAnsi(control<QLineEdit>(form, "EdS4")->text());
     if (state.activeBox >= 1 && state.activeBox <= kSheetBoxes) {
         std::string letters = revealed + (state.revealDone ? "" : state.revealPool);
         std::string form_ = state.answers[state.activeBox];
@@ -295,15 +307,15 @@ QString brokenRule(const TForm1& form) {
         if (letters != form_)
             return QStringLiteral("the reveal box shows \"%1\" and the pool holds \"%2\" for "
                                   "E%3, whose form is \"%4\"")
-                .arg(form.EdS4->text(), fromAnsi(state.revealPool))
+                .arg(control<QLineEdit>(form, "EdS4")->text(), fromAnsi(state.revealPool))
                 .arg(state.activeBox)
                 .arg(fromAnsi(state.answers[state.activeBox]));
     } else if (!revealed.empty() || !state.revealPool.empty()) {
         return QStringLiteral("no sheet box is active, yet the reveal box shows \"%1\" and the "
                               "pool holds \"%2\"")
-            .arg(form.EdS4->text(), fromAnsi(state.revealPool));
+            .arg(control<QLineEdit>(form, "EdS4")->text(), fromAnsi(state.revealPool));
     }
-    QString caption = form.panTy->text();
+    QString caption = control<ClickPanel>(form, "panTy")->text();
     if (caption != QLatin1String("Type") && caption != fromAnsi(state.verbTypeWord))
         return QStringLiteral("the Type panel shows \"%1\", the type word is \"%2\"")
             .arg(caption, fromAnsi(state.verbTypeWord));
@@ -311,11 +323,11 @@ QString brokenRule(const TForm1& form) {
     if (!QApplication::activePopupWidget() && form.isActiveWindow()) {
         QWidget* focus = QApplication::focusWidget();
         for (int k = 1; k <= kSheetBoxes; ++k)
-            if (focus == form.E[k] && state.activeBox != k)
+            if (focus == sheetBoxOf(form, k) && state.activeBox != k)
                 return QStringLiteral("E%1 has the focus but the active box is %2")
                     .arg(k)
                     .arg(state.activeBox);
-        if (focus == form.AlphaEdit && state.activeBox != kAlphaBox)
+        if (focus == control<EntryBox>(form, "AlphaEdit") && state.activeBox != kAlphaBox)
             return QStringLiteral("the Alpha box has the focus but the active box is %1")
                 .arg(state.activeBox);
     }
@@ -382,7 +394,8 @@ void MonkeyTest::randomEventsKeepTheWindowConsistent() {
         activeBoxes.insert(form.practiceState().activeBox);
         log.push_back(QStringLiteral("%1: %2").arg(i).arg(event));
         if (log.size() > kEventsShown) log.pop_front();
-        sheets.insert({form.ComboBox1->currentIndex(), form.ComboBox2->currentIndex()});
+        sheets.insert({control<QComboBox>(form, "ComboBox1")->currentIndex(),
+                       control<QComboBox>(form, "ComboBox2")->currentIndex()});
         QString broken = brokenRule(form);
         if (broken.isEmpty() &&
             (started.errors.size() > 0 || started.informations.size() != informations))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's font set: the defaults at the first activation, and the face, style and sheet size
 // chosen with the font lists.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 
@@ -21,6 +21,7 @@
 #include <vector>
 
 using namespace drill;
+using drill::testing::control;
 
 namespace {
 
@@ -94,7 +95,7 @@ QString describe(const QFont& font) {
         .arg(font.italic() ? QStringLiteral(" italic") : QString());
 }
 
-QWidget* control(TForm1& form, const QString& name) {
+QWidget* namedControl(TForm1& form, const QString& name) {
     return name == form.objectName() ? &form : form.findChild<QWidget*>(name);
 }
 
@@ -103,7 +104,7 @@ QWidget* control(TForm1& form, const QString& name) {
 QStringList differences(TForm1& form, const Expected& expected, const QFont& caption) {
     QStringList found;
     for (const auto& [name, group] : fontSetTable()) {
-        QWidget* widget = control(form, name);
+        QWidget* widget = namedControl(form, name);
         QFont want = widget->font();
         want.setFamily(group == Header ? kDefaultFace : expected.face);
         want.setPointSize(sizeOf(group, expected.sheetSize));
@@ -118,28 +119,31 @@ QStringList differences(TForm1& form, const Expected& expected, const QFont& cap
     QFont want = caption;
     want.setBold(expected.bold);
     want.setItalic(expected.italic);
-    if (describe(form.Label12->font()) != describe(want))
-        found << "Label12: " + describe(form.Label12->font()) + ", expected " + describe(want);
-    if (form.Label12->size() != form.Label12->sizeHint()) found << "Label12: not sized to its text";
+    if (describe(control<QLabel>(form, "Label12")->font()) != describe(want))
+        found << "Label12: " + describe(control<QLabel>(form, "Label12")->font()) + ", expected " +
+                     describe(want);
+    if (control<QLabel>(form, "Label12")->size() != control<QLabel>(form, "Label12")->sizeHint())
+        found << "Label12: not sized to its text";
     return found;
 }
 
 std::map<QString, QFont> fixedFonts(TForm1& form) {
     std::map<QString, QFont> fonts;
     for (const char* name : kFixedFonts)
-        fonts[QString::fromLatin1(name)] = control(form, QString::fromLatin1(name))->font();
+        fonts[QString::fromLatin1(name)] = namedControl(form, QString::fromLatin1(name))->font();
     return fonts;
 }
 
 QStringList faceNames(TForm1& form) {
     QStringList names;
-    for (int i = 0; i < form.ComboBox4->count(); ++i)
-        names << form.ComboBox4->itemText(i);
+    for (int i = 0; i < control<FaceList>(form, "ComboBox4")->count(); ++i)
+        names << control<FaceList>(form, "ComboBox4")->itemText(i);
     return names;
 }
 
 void selectFace(TForm1& form, const QString& face) {
-    form.ComboBox4->setCurrentIndex(form.ComboBox4->findText(face));
+    control<FaceList>(form, "ComboBox4")
+        ->setCurrentIndex(control<FaceList>(form, "ComboBox4")->findText(face));
 }
 
 } // namespace
@@ -160,7 +164,7 @@ private slots:
 void FontsTest::activationAppliesTheDefaults() {
     testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
-    const QFont caption = form.Label12->font();
+    const QFont caption = control<QLabel>(form, "Label12")->font();
     const Expected defaults{kDefaultFace, 10, false, false};
     QVERIFY(!differences(form, defaults, caption).isEmpty());
     const auto fixed = fixedFonts(form);
@@ -168,25 +172,28 @@ void FontsTest::activationAppliesTheDefaults() {
     QVERIFY(started.start());
     QCOMPARE(differences(form, defaults, caption), QStringList());
     QCOMPARE(fixedFonts(form), fixed);
-    QVERIFY(form.ComboBox4->isHidden() && form.ComboBox5->isHidden() && form.ComboBox6->isHidden());
-    QCOMPARE(form.ComboBox5->currentIndex(), -1);
-    QCOMPARE(form.ComboBox6->currentIndex(), -1);
+    QVERIFY(control<FaceList>(form, "ComboBox4")->isHidden() &&
+            control<QComboBox>(form, "ComboBox5")->isHidden() &&
+            control<QComboBox>(form, "ComboBox6")->isHidden());
+    QCOMPARE(control<QComboBox>(form, "ComboBox5")->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(form, "ComboBox6")->currentIndex(), -1);
     // The face list starts on the face the defaults show (its stand-in where it is missing).
-    QCOMPARE(QFontInfo(QFont(form.ComboBox4->currentText())).family(),
+    QCOMPARE(QFontInfo(QFont(control<FaceList>(form, "ComboBox4")->currentText())).family(),
              QFontInfo(QFont(kDefaultFace)).family());
 }
 
 void FontsTest::choicesFollowTheTable() {
     testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
-    const QFont caption = form.Label12->font();
+    const QFont caption = control<QLabel>(form, "Label12")->font();
     const auto fixed = fixedFonts(form);
     QVERIFY(started.start());
-    const QString start = form.ComboBox4->currentText();
+    auto* faces = control<FaceList>(form, "ComboBox4");
+    const QString start = faces->currentText();
     const QString serif = QStringLiteral("DejaVu Serif");
     const QString mono = QStringLiteral("DejaVu Sans Mono");
-    QVERIFY(form.ComboBox4->findText(serif) >= 0 && form.ComboBox4->findText(mono) >= 0);
-    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+    QVERIFY(faces->findText(serif) >= 0 && faces->findText(mono) >= 0);
+    QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton1"), Qt::LeftButton);
 
     struct Step {
         const char* what;
@@ -195,21 +202,29 @@ void FontsTest::choicesFollowTheTable() {
     };
     const Step steps[] = {
         {"style Bold before any size",
-         [&] { form.ComboBox5->setCurrentIndex(1); },
+         [&] { control<QComboBox>(form, "ComboBox5")->setCurrentIndex(1); },
          {start, 10, true, false}},
         {"a face", [&] { selectFace(form, serif); }, {serif, 10, true, false}},
         {"size 12 with the End key",
-         [&] { QTest::keyClick(form.ComboBox6, Qt::Key_End); },
+         [&] { QTest::keyClick(control<QComboBox>(form, "ComboBox6"), Qt::Key_End); },
          {serif, 12, true, false}},
-        {"style B-I", [&] { form.ComboBox5->setCurrentIndex(3); }, {serif, 12, true, true}},
+        {"style B-I",
+         [&] { control<QComboBox>(form, "ComboBox5")->setCurrentIndex(3); },
+         {serif, 12, true, true}},
         {"another face", [&] { selectFace(form, mono); }, {mono, 12, true, true}},
-        {"size 8", [&] { form.ComboBox6->setCurrentIndex(0); }, {mono, 8, true, true}},
+        {"size 8",
+         [&] { control<QComboBox>(form, "ComboBox6")->setCurrentIndex(0); },
+         {mono, 8, true, true}},
         {"a face after size 8", [&] { selectFace(form, serif); }, {serif, 8, true, true}},
-        {"style Reg", [&] { form.ComboBox5->setCurrentIndex(0); }, {serif, 8, false, false}},
-        {"style Ital", [&] { form.ComboBox5->setCurrentIndex(2); }, {serif, 8, false, true}},
+        {"style Reg",
+         [&] { control<QComboBox>(form, "ComboBox5")->setCurrentIndex(0); },
+         {serif, 8, false, false}},
+        {"style Ital",
+         [&] { control<QComboBox>(form, "ComboBox5")->setCurrentIndex(2); },
+         {serif, 8, false, true}},
         {"the defaults again", [&] { form.Showsplash(); }, {kDefaultFace, 10, false, true}},
         {"size 9 after the defaults",
-         [&] { form.ComboBox6->setCurrentIndex(1); },
+         [&] { control<QComboBox>(form, "ComboBox6")->setCurrentIndex(1); },
          {serif, 9, false, true}},
     };
     for (const Step& step : steps) {
@@ -219,19 +234,19 @@ void FontsTest::choicesFollowTheTable() {
                             differences(form, step.expected, caption).join(QStringLiteral("; "))));
     }
     // The defaults left the lists' selections alone, and nothing touched the fixed fonts.
-    QCOMPARE(form.ComboBox4->currentText(), serif);
-    QCOMPARE(form.ComboBox5->currentIndex(), 2);
+    QCOMPARE(faces->currentText(), serif);
+    QCOMPARE(control<QComboBox>(form, "ComboBox5")->currentIndex(), 2);
     QCOMPARE(fixedFonts(form), fixed);
 }
 
 void FontsTest::switchingWindowsKeepsTheChoices() {
     testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
-    const QFont caption = form.Label12->font();
+    const QFont caption = control<QLabel>(form, "Label12")->font();
     QVERIFY(started.start());
-    form.ComboBox6->setCurrentIndex(4);
-    form.ComboBox5->setCurrentIndex(1);
-    const Expected chosen{form.ComboBox4->currentText(), 12, true, false};
+    control<QComboBox>(form, "ComboBox6")->setCurrentIndex(4);
+    control<QComboBox>(form, "ComboBox5")->setCurrentIndex(1);
+    const Expected chosen{control<FaceList>(form, "ComboBox4")->currentText(), 12, true, false};
     QCOMPARE(differences(form, chosen, caption), QStringList());
 
     QWidget other;
@@ -248,26 +263,27 @@ void FontsTest::fontButtonShowsAndHidesTheListsTogether() {
     TForm1& form = *started.form;
     QVERIFY(started.start());
     auto shown = [&] {
-        return QList<bool>{form.ComboBox4->isVisible(), form.ComboBox5->isVisible(),
-                           form.ComboBox6->isVisible()};
+        return QList<bool>{control<FaceList>(form, "ComboBox4")->isVisible(),
+                           control<QComboBox>(form, "ComboBox5")->isVisible(),
+                           control<QComboBox>(form, "ComboBox6")->isVisible()};
     };
-    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton1"), Qt::LeftButton);
     QCOMPARE(shown(), QList<bool>({true, true, true}));
     // Choosing from the lists leaves them shown.
-    form.ComboBox5->setCurrentIndex(1);
+    control<QComboBox>(form, "ComboBox5")->setCurrentIndex(1);
     QCOMPARE(shown(), QList<bool>({true, true, true}));
-    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton1"), Qt::LeftButton);
     QCOMPARE(shown(), QList<bool>({false, false, false}));
     // The face list alone decides.
-    form.ComboBox4->show();
-    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
+    control<FaceList>(form, "ComboBox4")->show();
+    QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton1"), Qt::LeftButton);
     QCOMPARE(shown(), QList<bool>({false, false, false}));
 }
 
 void FontsTest::refillOfTheFaceListAppliesItsFaceAgain() {
     testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
-    const QFont caption = form.Label12->font();
+    const QFont caption = control<QLabel>(form, "Label12")->font();
     QVERIFY(started.start());
     const QString serif = QStringLiteral("DejaVu Serif");
     selectFace(form, serif);
@@ -277,7 +293,7 @@ void FontsTest::refillOfTheFaceListAppliesItsFaceAgain() {
     const int added = QFontDatabase::addApplicationFont(
         QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
     QVERIFY(added >= 0);
-    QCOMPARE(form.ComboBox4->currentText(), serif);
+    QCOMPARE(control<FaceList>(form, "ComboBox4")->currentText(), serif);
     QCOMPARE(differences(form, {serif, 10, false, false}, caption), QStringList());
     QFontDatabase::removeApplicationFont(added);
 }
@@ -286,10 +302,11 @@ void FontsTest::faceListShowsReadableNamesAndTakesNoTyping() {
     testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
-    auto* delegate = qobject_cast<FaceNameDelegate*>(form.ComboBox4->itemDelegate());
+    auto* delegate =
+        qobject_cast<FaceNameDelegate*>(control<FaceList>(form, "ComboBox4")->itemDelegate());
     QVERIFY(delegate);
-    QVERIFY(!form.ComboBox4->isEditable());
-    const QFont listFont = form.ComboBox4->font();
+    QVERIFY(!control<FaceList>(form, "ComboBox4")->isEditable());
+    const QFont listFont = control<FaceList>(form, "ComboBox4")->font();
     QCOMPARE(FaceNameDelegate::entryFont(QStringLiteral("DejaVu Serif"), listFont).family(),
              QStringLiteral("DejaVu Serif"));
     QCOMPARE(FaceNameDelegate::entryFont(QStringLiteral("DejaVu Serif"), listFont).pointSize(),
@@ -309,7 +326,9 @@ void FontsTest::faceListShowsReadableNamesAndTakesNoTyping() {
 
     QStyleOptionViewItem option;
     option.font = listFont;
-    QCOMPARE(delegate->sizeHint(option, form.ComboBox4->model()->index(0, 0)).height(), 22);
+    QCOMPARE(delegate->sizeHint(option, control<FaceList>(form, "ComboBox4")->model()->index(0, 0))
+                 .height(),
+             22);
 }
 
 // Each family once, sorted: Qt names a family that several foundries provide once per foundry

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help panel: its text, showing and hiding it, and the Secret Check Box.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "text/ansi.h"
 
@@ -20,6 +20,8 @@
 #include <QTextLayout>
 
 using namespace drill;
+using drill::testing::control;
+using drill::testing::sheetBoxOf;
 
 namespace {
 
@@ -51,7 +53,7 @@ void HelpTest::memoHoldsTheHelpTextByteForByte() {
 
     testing::StartedWindow started(&kTwoVerbs, false);
     QVERIFY(started.start());
-    QPlainTextEdit& memo = *started.form->ksoOfficeMemo1;
+    QPlainTextEdit& memo = *control<QPlainTextEdit>(*started.form, "ksoOfficeMemo1");
     QCOMPARE(memo.document()->blockCount(), 41);
     const std::string shown = toAnsi(memo.toPlainText() + QLatin1Char('\n'));
     const QList<QByteArray> lines = QByteArray::fromStdString(shown).split('\n');
@@ -63,8 +65,8 @@ void HelpTest::memoHoldsTheHelpTextByteForByte() {
 // The help text's lines were broken to the memo's width: each shows as one line on the screen.
 void HelpTest::everyHelpLineFitsTheMemoUnwrapped() {
     testing::StartedWindow started(&kTwoVerbs);
-    QTest::mouseClick(started.form->btnHelp, Qt::LeftButton);
-    QPlainTextEdit& memo = *started.form->ksoOfficeMemo1;
+    QTest::mouseClick(control<QPushButton>(*started.form, "btnHelp"), Qt::LeftButton);
+    QPlainTextEdit& memo = *control<QPlainTextEdit>(*started.form, "ksoOfficeMemo1");
     QCoreApplication::processEvents(); // the memo takes its width as it is shown
     QStringList wrapped;
     for (QTextBlock line = memo.document()->begin(); line.isValid(); line = line.next())
@@ -80,43 +82,43 @@ void HelpTest::helpShowsThePanelAndCloseHidesIt() {
     testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
-    form.E[5]->setFocus();
-    form.E[5]->setText(QStringLiteral("entry"));
+    sheetBoxOf(form, 5)->setFocus();
+    sheetBoxOf(form, 5)->setText(QStringLiteral("entry"));
     QCOMPARE(form.practiceState().activeBox, 5);
 
     for (int showing = 0; showing < 2; ++showing) {
-        QTest::mouseClick(form.btnHelp, Qt::LeftButton);
-        QVERIFY(form.helppanel->isVisible());
-        QCOMPARE(form.helppanel->pos(), QPoint(34, 24));
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        QVERIFY(control<QFrame>(form, "helppanel")->isVisible());
+        QCOMPARE(control<QFrame>(form, "helppanel")->pos(), QPoint(34, 24));
         // It lies over the sheet, the action panels and the lists; "F" and "H" stay outside.
-        QVERIFY(covers(form.helppanel, form.childAt(300, 300)));
-        QVERIFY(covers(form.helppanel, form.childAt(600, 150)));
-        QVERIFY(covers(form.helppanel, form.childAt(200, 60)));
-        QCOMPARE(form.childAt(989, 8), form.ksoOfficeButton1);
-        QCOMPARE(form.childAt(1005, 8), form.btnHelp);
+        QVERIFY(covers(control<QFrame>(form, "helppanel"), form.childAt(300, 300)));
+        QVERIFY(covers(control<QFrame>(form, "helppanel"), form.childAt(600, 150)));
+        QVERIFY(covers(control<QFrame>(form, "helppanel"), form.childAt(200, 60)));
+        QCOMPARE(form.childAt(989, 8), control<QPushButton>(form, "ksoOfficeButton1"));
+        QCOMPARE(form.childAt(1005, 8), control<QPushButton>(form, "btnHelp"));
 
         // "H" again changes nothing.
-        QTest::mouseClick(form.btnHelp, Qt::LeftButton);
-        QVERIFY(form.helppanel->isVisible());
-        QCOMPARE(form.helppanel->pos(), QPoint(34, 24));
+        QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+        QVERIFY(control<QFrame>(form, "helppanel")->isVisible());
+        QCOMPARE(control<QFrame>(form, "helppanel")->pos(), QPoint(34, 24));
 
-        QTest::mouseClick(form.ksoOfficeButton2, Qt::LeftButton);
-        QVERIFY(form.helppanel->isHidden());
-        QCOMPARE(form.helppanel->pos(), QPoint(34, 24));
-        QCOMPARE(form.childAt(250, 265), form.E[5]);
+        QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton2"), Qt::LeftButton);
+        QVERIFY(control<QFrame>(form, "helppanel")->isHidden());
+        QCOMPARE(control<QFrame>(form, "helppanel")->pos(), QPoint(34, 24));
+        QCOMPARE(form.childAt(250, 265), sheetBoxOf(form, 5));
     }
     // Showing and hiding left the sheet and the practice state alone.
-    QCOMPARE(form.E[5]->text(), QStringLiteral("entry"));
+    QCOMPARE(sheetBoxOf(form, 5)->text(), QStringLiteral("entry"));
     QCOMPARE(form.practiceState().activeBox, 5);
-    QVERIFY(!form.SecretCheckBox->isChecked());
+    QVERIFY(!control<QCheckBox>(form, "SecretCheckBox")->isChecked());
 }
 
 void HelpTest::memoIsReadOnlyAndKeepsItsScrollPosition() {
     testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
-    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
-    QPlainTextEdit& memo = *form.ksoOfficeMemo1;
+    QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+    QPlainTextEdit& memo = *control<QPlainTextEdit>(form, "ksoOfficeMemo1");
     const QString text = memo.toPlainText();
     QScrollBar& bar = *memo.verticalScrollBar();
     QVERIFY(bar.maximum() > 0);
@@ -131,8 +133,8 @@ void HelpTest::memoIsReadOnlyAndKeepsItsScrollPosition() {
     QTest::keyClick(&memo, Qt::Key_Return);
     QCOMPARE(memo.toPlainText(), text);
 
-    QTest::mouseClick(form.ksoOfficeButton2, Qt::LeftButton);
-    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton2"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
     QCOMPARE(bar.value(), scrolled);
     QCOMPARE(memo.toPlainText(), text);
 }
@@ -141,43 +143,46 @@ void HelpTest::fontButtonWorksWhileThePanelIsShown() {
     testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
-    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
-    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
-    QVERIFY(form.ComboBox4->isVisible() && form.ComboBox5->isVisible() &&
-            form.ComboBox6->isVisible());
+    QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton1"), Qt::LeftButton);
+    QVERIFY(control<FaceList>(form, "ComboBox4")->isVisible() &&
+            control<QComboBox>(form, "ComboBox5")->isVisible() &&
+            control<QComboBox>(form, "ComboBox6")->isVisible());
     // The lists lie beneath the panel, all but a narrow strip of the size list.
-    QVERIFY(covers(form.helppanel, form.childAt(700, 60)));
-    QVERIFY(covers(form.helppanel, form.childAt(960, 60)));
-    QVERIFY(covers(form.ComboBox6, form.childAt(980, 60)));
-    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
-    QVERIFY(form.ComboBox4->isHidden());
-    QVERIFY(form.helppanel->isVisible());
+    QVERIFY(covers(control<QFrame>(form, "helppanel"), form.childAt(700, 60)));
+    QVERIFY(covers(control<QFrame>(form, "helppanel"), form.childAt(960, 60)));
+    QVERIFY(covers(control<QComboBox>(form, "ComboBox6"), form.childAt(980, 60)));
+    QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton1"), Qt::LeftButton);
+    QVERIFY(control<FaceList>(form, "ComboBox4")->isHidden());
+    QVERIFY(control<QFrame>(form, "helppanel")->isVisible());
 }
 
 void HelpTest::secretCheckBoxMakesTheRefillShowAllForms() {
     testing::StartedWindow started(&kTwoVerbs, false);
     TForm1& form = *started.form;
     QVERIFY(started.start());
-    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
-    QTest::mouseClick(form.SecretCheckBox, Qt::LeftButton);
-    QVERIFY(form.SecretCheckBox->isChecked());
-    QTest::mouseClick(form.ksoOfficeButton2, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+    auto* secret = control<QCheckBox>(form, "SecretCheckBox");
+    QTest::mouseClick(secret, Qt::LeftButton);
+    QVERIFY(secret->isChecked());
+    QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton2"), Qt::LeftButton);
 
-    form.ComboBox1->setCurrentIndex(1);
+    control<QComboBox>(form, "ComboBox1")->setCurrentIndex(1);
     int shown = 0;
     for (int k = 1; k <= kSheetBoxes; ++k) {
-        if (form.E[k]->isHidden()) continue;
+        if (sheetBoxOf(form, k)->isHidden()) continue;
         ++shown;
-        QCOMPARE(form.E[k]->text(), QString::fromStdString(verbdata::testing::defaultForm(0, k)));
+        QCOMPARE(sheetBoxOf(form, k)->text(),
+                 QString::fromStdString(verbdata::testing::defaultForm(0, k)));
     }
     QVERIFY(shown > 0);
 
-    QTest::mouseClick(form.btnHelp, Qt::LeftButton);
-    QTest::mouseClick(form.SecretCheckBox, Qt::LeftButton);
-    QVERIFY(!form.SecretCheckBox->isChecked());
-    form.ComboBox2->setCurrentIndex(1);
+    QTest::mouseClick(control<QPushButton>(form, "btnHelp"), Qt::LeftButton);
+    QTest::mouseClick(secret, Qt::LeftButton);
+    QVERIFY(!secret->isChecked());
+    control<QComboBox>(form, "ComboBox2")->setCurrentIndex(1);
     for (int k = 1; k <= kSheetBoxes; ++k)
-        QCOMPARE(form.E[k]->text(), QString());
+        QCOMPARE(sheetBoxOf(form, k)->text(), QString());
 }
 
 QTEST_MAIN(HelpTest)

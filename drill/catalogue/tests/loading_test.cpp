@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the data file into the verb list at start-up, with good and bad files.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 
@@ -13,6 +13,8 @@
 #include <QtTest>
 
 using namespace drill;
+using drill::testing::control;
+using drill::testing::sheetBoxOf;
 using verbdata::testing::RecordSpec;
 
 namespace {
@@ -36,8 +38,10 @@ std::string lines(int count) {
 
 bool sheetHidden(const TForm1& form) {
     for (int k = 1; k <= kSheetBoxes; ++k)
-        if (form.E[k]->isVisibleTo(&form) || !form.E[k]->text().isEmpty()) return false;
-    return form.Label9->text().isEmpty() && form.Label15->text().isEmpty();
+        if (sheetBoxOf(form, k)->isVisibleTo(&form) || !sheetBoxOf(form, k)->text().isEmpty())
+            return false;
+    return control<QLabel>(form, "Label9")->text().isEmpty() &&
+           control<QLabel>(form, "Label15")->text().isEmpty();
 }
 
 } // namespace
@@ -82,21 +86,22 @@ void LoadingTest::lineCountsAndEntries() {
     std::string data(file.constData(), static_cast<std::size_t>(file.size()));
     testing::StartedWindow started(&data);
     TForm1& form = *started.form;
-    QCOMPARE(form.ComboBox1->count(), entries);
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->count(), entries);
     QCOMPARE(started.informations.size(), message ? 1u : 0u);
     if (message) QCOMPARE(started.informations.front(), kLineCountText);
     QVERIFY(started.errors.empty());
-    QCOMPARE(form.ComboBox1->currentIndex(), entries > 0 ? 0 : -1);
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->currentIndex(), entries > 0 ? 0 : -1);
     if (entries == 0)
         QVERIFY(sheetHidden(form));
     else
-        QVERIFY(form.E[5]->isVisibleTo(&form));
+        QVERIFY(sheetBoxOf(form, 5)->isVisibleTo(&form));
     if (entries > 0)
-        QCOMPARE(form.ComboBox1->itemText(entries - 1), QStringLiteral(" v%1").arg(entries - 1));
+        QCOMPARE(control<QComboBox>(form, "ComboBox1")->itemText(entries - 1),
+                 QStringLiteral(" v%1").arg(entries - 1));
     // Later actions on an empty list do nothing and break nothing.
-    form.ComboBox2->setCurrentIndex(3);
-    form.btnShowAll->click();
-    form.btnTestAnswers->click();
+    control<QComboBox>(form, "ComboBox2")->setCurrentIndex(3);
+    control<QPushButton>(form, "btnShowAll")->click();
+    control<QPushButton>(form, "btnTestAnswers")->click();
     if (entries == 0) QVERIFY(sheetHidden(form));
 }
 
@@ -106,13 +111,13 @@ void LoadingTest::missingFileReportsAndLeavesAnEmptyUsableWindow() {
     QCOMPARE(started.errors.size(), 1u);
     QCOMPARE(started.errors.front(), QStringLiteral("Cannot open file Verb12Data.txt."));
     QVERIFY(started.informations.empty());
-    QCOMPARE(form.ComboBox1->count(), 0);
-    QCOMPARE(form.ComboBox1->currentIndex(), -1);
-    QCOMPARE(form.ComboBox2->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->count(), 0);
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(form, "ComboBox2")->currentIndex(), -1);
     QVERIFY(sheetHidden(form));
     QVERIFY(form.isVisible());
-    form.ComboBox2->setCurrentIndex(1);
-    form.btnShowAll->click();
+    control<QComboBox>(form, "ComboBox2")->setCurrentIndex(1);
+    control<QPushButton>(form, "btnShowAll")->click();
     QVERIFY(sheetHidden(form));
 }
 
@@ -127,18 +132,20 @@ void LoadingTest::entriesAreLineZeroValuesUntrimmed() {
         data += line + "\r\n";
     data += verbdata::testing::dataFile({umlaut});
     testing::StartedWindow started(&data);
-    QCOMPARE(started.form->ComboBox1->itemText(0), QStringLiteral("  lesen "));
-    QCOMPARE(started.form->ComboBox1->itemText(1), QStringLiteral(" "));
-    QCOMPARE(started.form->ComboBox1->itemText(2), QStringLiteral(" \u00e4rgern"));
+    QCOMPARE(control<QComboBox>(*started.form, "ComboBox1")->itemText(0),
+             QStringLiteral("  lesen "));
+    QCOMPARE(control<QComboBox>(*started.form, "ComboBox1")->itemText(1), QStringLiteral(" "));
+    QCOMPARE(control<QComboBox>(*started.form, "ComboBox1")->itemText(2),
+             QStringLiteral(" \u00e4rgern"));
 }
 
 void LoadingTest::lineEndingsOfEveryKind() {
     for (const char* eol : {"\r\n", "\r", "\n"}) {
         std::string data = verbdata::testing::dataFile({RecordSpec{}, RecordSpec{}}, eol);
         testing::StartedWindow started(&data);
-        QCOMPARE(started.form->ComboBox1->count(), 2);
+        QCOMPARE(control<QComboBox>(*started.form, "ComboBox1")->count(), 2);
         QVERIFY(started.informations.empty());
-        QCOMPARE(started.form->E[5]->isVisibleTo(started.form.get()), true);
+        QCOMPARE(sheetBoxOf(*started.form, 5)->isVisibleTo(started.form.get()), true);
     }
 }
 
@@ -152,11 +159,11 @@ void LoadingTest::unknownKindsAndEmptyCodeLinesShowNoSheet() {
         data += line + "\r\n";
     testing::StartedWindow started(&data);
     TForm1& form = *started.form;
-    QCOMPARE(form.ComboBox1->count(), 2);
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->count(), 2);
     QVERIFY(sheetHidden(form));
-    form.ComboBox1->setCurrentIndex(1);
+    control<QComboBox>(form, "ComboBox1")->setCurrentIndex(1);
     QVERIFY(sheetHidden(form));
-    QCOMPARE(form.ComboBox1->itemText(1), QStringLiteral(" "));
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->itemText(1), QStringLiteral(" "));
 }
 
 // The real boxes, closed by a timer once they are up: the error box for a missing file and the
@@ -231,7 +238,7 @@ void LoadingTest::namedCatalogueFile() {
     form.setCatalogueFile(path);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.ComboBox1->count(), present ? 3 : 0);
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->count(), present ? 3 : 0);
     if (present)
         QVERIFY(errors.empty());
     else

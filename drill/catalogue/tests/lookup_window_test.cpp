@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verb lookup on the real window: the Alpha box with its button and the Return key, in the
 // order of a given locale.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "catalogue/lookup_collation.h"
 #include "text/ansi.h"
@@ -10,6 +10,8 @@
 #include <QtTest>
 
 using namespace drill;
+using drill::testing::control;
+using drill::testing::sheetBoxOf;
 using verbdata::testing::RecordSpec;
 
 namespace {
@@ -86,53 +88,55 @@ void LookupWindowTest::buttonAndReturnLookUpTheTypedLetters() {
     QFETCH(QString, typed);
     QFETCH(bool, byReturn);
     QFETCH(int, expected);
-    QTest::mouseClick(form->AlphaEdit, Qt::LeftButton);
-    type(form->AlphaEdit, typed);
+    auto* alpha = control<EntryBox>(*form, "AlphaEdit");
+    QTest::mouseClick(alpha, Qt::LeftButton);
+    type(alpha, typed);
     if (byReturn)
-        QTest::keyClick(form->AlphaEdit, Qt::Key_Return);
+        QTest::keyClick(alpha, Qt::Key_Return);
     else
-        QTest::mouseClick(form->btnAlpha, Qt::LeftButton);
-    QCOMPARE(form->ComboBox1->currentIndex(), expected);
-    QCOMPARE(form->Label9->text(), fromAnsi(kInfinitives[expected])); // the sheet follows
-    QCOMPARE(form->AlphaEdit->text(), typed);
+        QTest::mouseClick(control<QPushButton>(*form, "btnAlpha"), Qt::LeftButton);
+    QCOMPARE(control<QComboBox>(*form, "ComboBox1")->currentIndex(), expected);
+    QCOMPARE(control<QLabel>(*form, "Label9")->text(),
+             fromAnsi(kInfinitives[expected])); // the sheet follows
+    QCOMPARE(alpha->text(), typed);
     QCOMPARE(form->practiceState().activeBox, kAlphaBox);
 }
 
 void LookupWindowTest::returnInASheetBoxDoesNotLookUp() {
-    form->AlphaEdit->setText(QStringLiteral("zahlen"));
-    QTest::mouseClick(form->E[5], Qt::LeftButton);
-    QTest::keyClick(form->E[5], Qt::Key_Return);
-    QCOMPARE(form->ComboBox1->currentIndex(), 0);
+    control<EntryBox>(*form, "AlphaEdit")->setText(QStringLiteral("zahlen"));
+    QTest::mouseClick(sheetBoxOf(*form, 5), Qt::LeftButton);
+    QTest::keyClick(sheetBoxOf(*form, 5), Qt::Key_Return);
+    QCOMPARE(control<QComboBox>(*form, "ComboBox1")->currentIndex(), 0);
     QCOMPARE(form->practiceState().activeBox, 5);
-    QTest::mouseClick(form->AlphaEdit, Qt::LeftButton);
-    QTest::keyClick(form->AlphaEdit, Qt::Key_Enter); // the keypad's key
-    QCOMPARE(form->ComboBox1->currentIndex(), 6);
+    QTest::mouseClick(control<EntryBox>(*form, "AlphaEdit"), Qt::LeftButton);
+    QTest::keyClick(control<EntryBox>(*form, "AlphaEdit"), Qt::Key_Enter); // the keypad's key
+    QCOMPARE(control<QComboBox>(*form, "ComboBox1")->currentIndex(), 6);
 }
 
 // The selection made by the lookup raises no change of its own; the refill runs even when the
 // selection stays, leaving no sheet box active.
 void LookupWindowTest::theLookupRefillsTheSheetOnce() {
-    QSignalSpy changes(form->ComboBox1, &QComboBox::currentIndexChanged);
-    form->AlphaEdit->setText(QStringLiteral("fahren"));
-    form->InitializeComboBoxes();
-    QCOMPARE(form->ComboBox1->currentIndex(), 4);
+    QSignalSpy changes(control<QComboBox>(*form, "ComboBox1"), &QComboBox::currentIndexChanged);
+    control<EntryBox>(*form, "AlphaEdit")->setText(QStringLiteral("fahren"));
+    control<QPushButton>(*form, "btnAlpha")->click();
+    QCOMPARE(control<QComboBox>(*form, "ComboBox1")->currentIndex(), 4);
     QCOMPARE(changes.count(), 0);
-    QTest::mouseClick(form->E[5], Qt::LeftButton);
+    QTest::mouseClick(sheetBoxOf(*form, 5), Qt::LeftButton);
     QCOMPARE(form->practiceState().activeBox, 5);
-    QTest::mouseClick(form->btnAlpha, Qt::LeftButton);
-    QCOMPARE(form->ComboBox1->currentIndex(), 4);
+    QTest::mouseClick(control<QPushButton>(*form, "btnAlpha"), Qt::LeftButton);
+    QCOMPARE(control<QComboBox>(*form, "ComboBox1")->currentIndex(), 4);
     QCOMPARE(form->practiceState().activeBox, kNoBox);
 }
 
 // "äz" sorts after "atmen" and before "beeilen" in German; by character codes "ä" follows every
 // letter and "äz" reaches "ärgern" only.
 void LookupWindowTest::theLocaleDecidesTheOrder() {
-    form->AlphaEdit->setText(QStringLiteral("\u00e4z"));
-    form->InitializeComboBoxes();
-    QCOMPARE(form->ComboBox1->currentIndex(), 2);
+    control<EntryBox>(*form, "AlphaEdit")->setText(QStringLiteral("\u00e4z"));
+    control<QPushButton>(*form, "btnAlpha")->click();
+    QCOMPARE(control<QComboBox>(*form, "ComboBox1")->currentIndex(), 2);
     form->setLookupLocale(QLocale::c());
-    form->InitializeComboBoxes();
-    QCOMPARE(form->ComboBox1->currentIndex(), 0);
+    control<QPushButton>(*form, "btnAlpha")->click();
+    QCOMPARE(control<QComboBox>(*form, "ComboBox1")->currentIndex(), 0);
 }
 
 void LookupWindowTest::germanStandsInForTheCLocale() {
@@ -148,10 +152,10 @@ void LookupWindowTest::anEmptyListStaysEmpty() {
     started.reset();
     started = std::make_unique<testing::StartedWindow>(nullptr);
     form = started->form.get();
-    form->AlphaEdit->setText(QStringLiteral("lernen"));
-    form->InitializeComboBoxes();
-    QCOMPARE(form->ComboBox1->currentIndex(), -1);
-    QVERIFY(!form->E[5]->isVisibleTo(form));
+    control<EntryBox>(*form, "AlphaEdit")->setText(QStringLiteral("lernen"));
+    control<QPushButton>(*form, "btnAlpha")->click();
+    QCOMPARE(control<QComboBox>(*form, "ComboBox1")->currentIndex(), -1);
+    QVERIFY(!sheetBoxOf(*form, 5)->isVisibleTo(form));
 }
 
 QTEST_MAIN(LookupWindowTest)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, Paste and the special characters on the real window, through the clipboard.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 
@@ -8,6 +8,8 @@
 #include <QtTest>
 
 using namespace drill;
+using drill::testing::control;
+using drill::testing::sheetBoxOf;
 using verbdata::testing::RecordSpec;
 
 namespace {
@@ -57,8 +59,8 @@ private slots:
         started = std::make_unique<testing::StartedWindow>(&data);
         form = started->form.get();
         QVERIFY(started->exposed);
-        form->E[5]->setText(QStringLiteral("lerne"));
-        form->E[7]->setText(QStringLiteral("lernt"));
+        sheetBoxOf(*form, 5)->setText(QStringLiteral("lerne"));
+        sheetBoxOf(*form, 7)->setText(QStringLiteral("lernt"));
         clipboard()->setText(QStringLiteral("before"));
     }
     void cleanup() { started.reset(); }
@@ -91,106 +93,108 @@ private:
 };
 
 void EditingWindowTest::copyThenPasteAtTheCaretOfAnotherBox() {
-    clickInto(form->E[5], 2);
-    click(form->leftCopy);
+    clickInto(sheetBoxOf(*form, 5), 2);
+    click(control<QPushButton>(*form, "leftCopy"));
     QCOMPARE(clipboard()->text(), QStringLiteral("lerne"));
-    QCOMPARE(form->E[5]->selectedText(), QStringLiteral("lerne"));
-    QCOMPARE(focus(), form->leftCopy);
+    QCOMPARE(sheetBoxOf(*form, 5)->selectedText(), QStringLiteral("lerne"));
+    QCOMPARE(focus(), control<QPushButton>(*form, "leftCopy"));
 
-    clickInto(form->E[7], 3);
-    click(form->leftPaste);
-    QCOMPARE(form->E[7]->text(), QStringLiteral("lerlernent"));
-    QCOMPARE(form->E[7]->cursorPosition(), 8);
-    QCOMPARE(focus(), form->leftPaste);
+    clickInto(sheetBoxOf(*form, 7), 3);
+    click(control<QPushButton>(*form, "leftPaste"));
+    QCOMPARE(sheetBoxOf(*form, 7)->text(), QStringLiteral("lerlernent"));
+    QCOMPARE(sheetBoxOf(*form, 7)->cursorPosition(), 8);
+    QCOMPARE(focus(), control<QPushButton>(*form, "leftPaste"));
     QCOMPARE(form->practiceState().activeBox, 7);
 }
 
 // As in any edit box, only the box with the focus shows its selection; a box without the focus
 // keeps its selection for Paste, unseen.
 void EditingWindowTest::onlyTheFocusedBoxShowsItsSelection() {
-    clickInto(form->E[5], 0);
-    QCOMPARE(form->E[5]->selectedText(), QString());
-    form->E[5]->selectAll();
-    QVERIFY(showsSelection(form->E[5]));
-    click(form->leftCopy); // the button takes the focus
-    QCOMPARE(form->E[5]->selectedText(), QStringLiteral("lerne"));
-    QVERIFY(!showsSelection(form->E[5]));
+    clickInto(sheetBoxOf(*form, 5), 0);
+    QCOMPARE(sheetBoxOf(*form, 5)->selectedText(), QString());
+    sheetBoxOf(*form, 5)->selectAll();
+    QVERIFY(showsSelection(sheetBoxOf(*form, 5)));
+    click(control<QPushButton>(*form, "leftCopy")); // the button takes the focus
+    QCOMPARE(sheetBoxOf(*form, 5)->selectedText(), QStringLiteral("lerne"));
+    QVERIFY(!showsSelection(sheetBoxOf(*form, 5)));
 
-    clickInto(form->E[21], 0);
-    form->E[21]->setText(QStringLiteral("lernen"));
-    form->E[21]->selectAll();
-    QVERIFY(showsSelection(form->E[21]));
-    QVERIFY(!showsSelection(form->E[5]));
-    QCOMPARE(form->E[5]->selectedText(), QStringLiteral("lerne"));
+    clickInto(sheetBoxOf(*form, 21), 0);
+    sheetBoxOf(*form, 21)->setText(QStringLiteral("lernen"));
+    sheetBoxOf(*form, 21)->selectAll();
+    QVERIFY(showsSelection(sheetBoxOf(*form, 21)));
+    QVERIFY(!showsSelection(sheetBoxOf(*form, 5)));
+    QCOMPARE(sheetBoxOf(*form, 5)->selectedText(), QStringLiteral("lerne"));
 
-    form->E[5]->setFocus(Qt::TabFocusReason);
-    QVERIFY(showsSelection(form->E[5]));
-    QVERIFY(!showsSelection(form->E[21]));
+    sheetBoxOf(*form, 5)->setFocus(Qt::TabFocusReason);
+    QVERIFY(showsSelection(sheetBoxOf(*form, 5)));
+    QVERIFY(!showsSelection(sheetBoxOf(*form, 21)));
 }
 
 void EditingWindowTest::pasteRightAfterCopyChangesNothing() {
-    clickInto(form->E[5], 1);
-    click(form->leftCopy);
-    click(form->leftPaste);
-    QCOMPARE(form->E[5]->text(), QStringLiteral("lerne"));
-    QCOMPARE(form->E[5]->cursorPosition(), 5);
+    clickInto(sheetBoxOf(*form, 5), 1);
+    click(control<QPushButton>(*form, "leftCopy"));
+    click(control<QPushButton>(*form, "leftPaste"));
+    QCOMPARE(sheetBoxOf(*form, 5)->text(), QStringLiteral("lerne"));
+    QCOMPARE(sheetBoxOf(*form, 5)->cursorPosition(), 5);
 }
 
 void EditingWindowTest::copyOfAnEmptyBoxKeepsTheClipboard() {
-    clickInto(form->E[6], 0);
-    click(form->rightCopy);
+    clickInto(sheetBoxOf(*form, 6), 0);
+    click(control<QPushButton>(*form, "rightCopy"));
     QCOMPARE(clipboard()->text(), QStringLiteral("before"));
-    click(form->rightPaste);
-    QCOMPARE(form->E[6]->text(), QStringLiteral("before"));
+    click(control<QPushButton>(*form, "rightPaste"));
+    QCOMPARE(sheetBoxOf(*form, 6)->text(), QStringLiteral("before"));
 }
 
 void EditingWindowTest::eitherButtonOfAPairServesEitherHalf() {
-    form->E[21]->setText(QStringLiteral("lernen"));
-    clickInto(form->E[21], 0);
-    click(form->leftCopy);
+    sheetBoxOf(*form, 21)->setText(QStringLiteral("lernen"));
+    clickInto(sheetBoxOf(*form, 21), 0);
+    click(control<QPushButton>(*form, "leftCopy"));
     QCOMPARE(clipboard()->text(), QStringLiteral("lernen"));
-    clickInto(form->E[5], 5);
-    click(form->rightPaste);
-    QCOMPARE(form->E[5]->text(), QStringLiteral("lernelernen"));
-    click(form->btnUmlautaR);
-    QCOMPARE(form->E[5]->text(), QStringLiteral("lernelernen\u00e4"));
-    QCOMPARE(focus(), form->E[5]);
+    clickInto(sheetBoxOf(*form, 5), 5);
+    click(control<QPushButton>(*form, "rightPaste"));
+    QCOMPARE(sheetBoxOf(*form, 5)->text(), QStringLiteral("lernelernen"));
+    click(control<QPushButton>(*form, "btnUmlautaR"));
+    QCOMPARE(sheetBoxOf(*form, 5)->text(), QStringLiteral("lernelernen\u00e4"));
+    QCOMPARE(focus(), sheetBoxOf(*form, 5));
 }
 
 void EditingWindowTest::theAlphaBoxTakesPastesButGivesNoCopy() {
-    form->AlphaEdit->setText(QStringLiteral("fhren"));
-    clickInto(form->AlphaEdit, 1);
+    auto* alpha = control<EntryBox>(*form, "AlphaEdit");
+    alpha->setText(QStringLiteral("fhren"));
+    clickInto(alpha, 1);
     QCOMPARE(form->practiceState().activeBox, kAlphaBox);
-    click(form->leftCopy);
+    click(control<QPushButton>(*form, "leftCopy"));
     QCOMPARE(clipboard()->text(), QStringLiteral("before"));
-    QVERIFY(!form->AlphaEdit->hasSelectedText());
+    QVERIFY(!alpha->hasSelectedText());
     clipboard()->setText(QStringLiteral("a"));
-    click(form->leftPaste);
-    QCOMPARE(form->AlphaEdit->text(), QStringLiteral("fahren"));
-    QCOMPARE(form->AlphaEdit->cursorPosition(), 2);
+    click(control<QPushButton>(*form, "leftPaste"));
+    QCOMPARE(alpha->text(), QStringLiteral("fahren"));
+    QCOMPARE(alpha->cursorPosition(), 2);
 }
 
 void EditingWindowTest::nothingIsActiveAfterARefill() {
-    clickInto(form->E[5], 0);
-    form->ComboBox2->setCurrentIndex(1); // a refill: no sheet box is active now
+    clickInto(sheetBoxOf(*form, 5), 0);
+    control<QComboBox>(*form, "ComboBox2")
+        ->setCurrentIndex(1); // a refill: no sheet box is active now
     QCOMPARE(form->practiceState().activeBox, kNoBox);
-    form->E[5]->setText(QStringLiteral("lerne"));
-    click(form->leftCopy);
-    click(form->leftPaste);
+    sheetBoxOf(*form, 5)->setText(QStringLiteral("lerne"));
+    click(control<QPushButton>(*form, "leftCopy"));
+    click(control<QPushButton>(*form, "leftPaste"));
     QCOMPARE(clipboard()->text(), QStringLiteral("before"));
-    QCOMPARE(form->E[5]->text(), QStringLiteral("lerne"));
+    QCOMPARE(sheetBoxOf(*form, 5)->text(), QStringLiteral("lerne"));
 
     // A special character still goes to the clipboard; the focus stays on the button.
-    click(form->btnUmlautu);
+    click(control<QPushButton>(*form, "btnUmlautu"));
     QCOMPARE(clipboard()->text(), QStringLiteral("\u00fc"));
-    QCOMPARE(form->E[5]->text(), QStringLiteral("lerne"));
-    QCOMPARE(focus(), form->btnUmlautu);
+    QCOMPARE(sheetBoxOf(*form, 5)->text(), QStringLiteral("lerne"));
+    QCOMPARE(focus(), control<QPushButton>(*form, "btnUmlautu"));
 
     // An active Alpha box outlives the refill and still takes pastes.
-    clickInto(form->AlphaEdit, 0);
-    form->ComboBox2->setCurrentIndex(2);
-    click(form->leftPaste);
-    QCOMPARE(form->AlphaEdit->text(), QStringLiteral("\u00fc"));
+    clickInto(control<EntryBox>(*form, "AlphaEdit"), 0);
+    control<QComboBox>(*form, "ComboBox2")->setCurrentIndex(2);
+    click(control<QPushButton>(*form, "leftPaste"));
+    QCOMPARE(control<EntryBox>(*form, "AlphaEdit")->text(), QStringLiteral("\u00fc"));
 }
 
 void EditingWindowTest::pasteReplacesASelectionMadeBeforeTheClick_data() {
@@ -203,21 +207,21 @@ void EditingWindowTest::pasteReplacesASelectionMadeBeforeTheClick_data() {
 void EditingWindowTest::pasteReplacesASelectionMadeBeforeTheClick() {
     QFETCH(int, start);
     QFETCH(int, length);
-    clickInto(form->E[7], 0);
-    form->E[7]->setSelection(start, length); // "ern"
+    clickInto(sheetBoxOf(*form, 7), 0);
+    sheetBoxOf(*form, 7)->setSelection(start, length); // "ern"
     clipboard()->setText(QStringLiteral("ie"));
-    click(form->leftPaste);
-    QCOMPARE(form->E[7]->text(), QStringLiteral("liet"));
-    QCOMPARE(form->E[7]->cursorPosition(), 3);
+    click(control<QPushButton>(*form, "leftPaste"));
+    QCOMPARE(sheetBoxOf(*form, 7)->text(), QStringLiteral("liet"));
+    QCOMPARE(sheetBoxOf(*form, 7)->cursorPosition(), 3);
 }
 
 void EditingWindowTest::clipboardWithoutTextInsertsNothing() {
-    clickInto(form->E[7], 0);
-    form->E[7]->setSelection(1, 3);
+    clickInto(sheetBoxOf(*form, 7), 0);
+    sheetBoxOf(*form, 7)->setSelection(1, 3);
     clipboard()->clear();
-    click(form->leftPaste);
-    QCOMPARE(form->E[7]->text(), QStringLiteral("lernt"));
-    QCOMPARE(form->E[7]->selectedText(), QStringLiteral("ern"));
+    click(control<QPushButton>(*form, "leftPaste"));
+    QCOMPARE(sheetBoxOf(*form, 7)->text(), QStringLiteral("lernt"));
+    QCOMPARE(sheetBoxOf(*form, 7)->selectedText(), QStringLiteral("ern"));
 }
 
 void EditingWindowTest::characterButtonsInsertAndReturnTheCursor_data() {
@@ -238,22 +242,22 @@ void EditingWindowTest::characterButtonsInsertAndReturnTheCursor_data() {
 void EditingWindowTest::characterButtonsInsertAndReturnTheCursor() {
     QFETCH(QString, button);
     QFETCH(QString, character);
-    clickInto(form->E[7], 0);
-    form->E[7]->setSelection(1, 3);
+    clickInto(sheetBoxOf(*form, 7), 0);
+    sheetBoxOf(*form, 7)->setSelection(1, 3);
     click(form->findChild<QPushButton*>(button));
-    QCOMPARE(form->E[7]->text(), QStringLiteral("l") + character + QStringLiteral("t"));
-    QCOMPARE(focus(), form->E[7]);
-    QVERIFY(!form->E[7]->hasSelectedText());
-    QCOMPARE(form->E[7]->cursorPosition(), 3);
+    QCOMPARE(sheetBoxOf(*form, 7)->text(), QStringLiteral("l") + character + QStringLiteral("t"));
+    QCOMPARE(focus(), sheetBoxOf(*form, 7));
+    QVERIFY(!sheetBoxOf(*form, 7)->hasSelectedText());
+    QCOMPARE(sheetBoxOf(*form, 7)->cursorPosition(), 3);
     QCOMPARE(clipboard()->text(), character);
     QCOMPARE(form->practiceState().activeBox, 7);
 }
 
 void EditingWindowTest::specialCharacterAfterCopyReplacesTheWholeText() {
-    clickInto(form->E[5], 2);
-    click(form->leftCopy);
-    click(form->btnSzet);
-    QCOMPARE(form->E[5]->text(), QStringLiteral("\u00df"));
+    clickInto(sheetBoxOf(*form, 5), 2);
+    click(control<QPushButton>(*form, "leftCopy"));
+    click(control<QPushButton>(*form, "btnSzet"));
+    QCOMPARE(sheetBoxOf(*form, 5)->text(), QStringLiteral("\u00df"));
 }
 
 void EditingWindowTest::functionKeysInsertAtTheCaretWithAnyModifier_data() {
@@ -278,64 +282,65 @@ void EditingWindowTest::functionKeysInsertAtTheCaretWithAnyModifier() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, expected);
-    form->E[6]->setText(QStringLiteral("Mnner"));
-    clickInto(form->E[6], 1);
-    QTest::keyClick(form->E[6], Qt::Key(key), modifiers);
-    QCOMPARE(form->E[6]->text(), expected);
-    QCOMPARE(focus(), form->E[6]);
-    if (expected != QStringLiteral("Mnner")) QCOMPARE(form->E[6]->cursorPosition(), 6);
+    sheetBoxOf(*form, 6)->setText(QStringLiteral("Mnner"));
+    clickInto(sheetBoxOf(*form, 6), 1);
+    QTest::keyClick(sheetBoxOf(*form, 6), Qt::Key(key), modifiers);
+    QCOMPARE(sheetBoxOf(*form, 6)->text(), expected);
+    QCOMPARE(focus(), sheetBoxOf(*form, 6));
+    if (expected != QStringLiteral("Mnner")) QCOMPARE(sheetBoxOf(*form, 6)->cursorPosition(), 6);
 }
 
 void EditingWindowTest::heldKeyInsertsOncePerRepeat() {
-    clickInto(form->E[6], 0);
+    clickInto(sheetBoxOf(*form, 6), 0);
     for (bool repeat : {false, true, true}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier, QString(), repeat);
-        QApplication::sendEvent(form->E[6], &press);
+        QApplication::sendEvent(sheetBoxOf(*form, 6), &press);
     }
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_F7, Qt::NoModifier);
-    QApplication::sendEvent(form->E[6], &release);
-    QCOMPARE(form->E[6]->text(), QStringLiteral("\u00fc\u00fc\u00fc"));
+    QApplication::sendEvent(sheetBoxOf(*form, 6), &release);
+    QCOMPARE(sheetBoxOf(*form, 6)->text(), QStringLiteral("\u00fc\u00fc\u00fc"));
 }
 
 void EditingWindowTest::theClipboardKeepsTheCharacterForPaste() {
-    clickInto(form->E[7], 0);
-    QTest::keyClick(form->E[7], Qt::Key_F5);
-    click(form->leftPaste);
-    QCOMPARE(form->E[7]->text(), QStringLiteral("\u00e4lernt\u00e4"));
+    clickInto(sheetBoxOf(*form, 7), 0);
+    QTest::keyClick(sheetBoxOf(*form, 7), Qt::Key_F5);
+    click(control<QPushButton>(*form, "leftPaste"));
+    QCOMPARE(sheetBoxOf(*form, 7)->text(), QStringLiteral("\u00e4lernt\u00e4"));
 }
 
 // A button takes the focus away and the cursor's return enters the box again, which empties the
 // reveal box and reloads the pool; a key leaves the focus in the box, which is not entered again.
 void EditingWindowTest::buttonsEnterTheBoxAgainButKeysDoNot() {
-    clickInto(form->E[5], 0);
-    QSignalSpy entered(form->E[5], &EntryBox::entered);
-    click(form->btnShowRand);
-    click(form->btnShowRand);
-    QCOMPARE(form->EdS4->text().size(), 2);
-    click(form->btnUmlauta);
+    clickInto(sheetBoxOf(*form, 5), 0);
+    QSignalSpy entered(sheetBoxOf(*form, 5), &EntryBox::entered);
+    click(control<QPushButton>(*form, "btnShowRand"));
+    click(control<QPushButton>(*form, "btnShowRand"));
+    QCOMPARE(control<QLineEdit>(*form, "EdS4")->text().size(), 2);
+    click(control<QPushButton>(*form, "btnUmlauta"));
     QCOMPARE(entered.count(), 1);
-    QCOMPARE(form->EdS4->text(), QString());
+    QCOMPARE(control<QLineEdit>(*form, "EdS4")->text(), QString());
     QCOMPARE(form->practiceState().revealPool, std::string("lerne"));
-    QTest::keyClick(form->E[5], Qt::Key_F6);
+    QTest::keyClick(sheetBoxOf(*form, 5), Qt::Key_F6);
     QCOMPARE(entered.count(), 1);
-    QCOMPARE(form->E[5]->text(), QStringLiteral("\u00e4lerne\u00f6"));
+    QCOMPARE(sheetBoxOf(*form, 5)->text(), QStringLiteral("\u00e4lerne\u00f6"));
 }
 
 void EditingWindowTest::functionKeysInTheAlphaBox() {
-    form->AlphaEdit->setText(QStringLiteral("mgen"));
-    clickInto(form->AlphaEdit, 1);
-    QTest::keyClick(form->AlphaEdit, Qt::Key_F6);
-    QCOMPARE(form->AlphaEdit->text(), QStringLiteral("m\u00f6gen"));
-    QCOMPARE(focus(), form->AlphaEdit);
-    QCOMPARE(form->AlphaEdit->cursorPosition(), 5);
+    auto* alpha = control<EntryBox>(*form, "AlphaEdit");
+    alpha->setText(QStringLiteral("mgen"));
+    clickInto(alpha, 1);
+    QTest::keyClick(alpha, Qt::Key_F6);
+    QCOMPARE(alpha->text(), QStringLiteral("m\u00f6gen"));
+    QCOMPARE(focus(), alpha);
+    QCOMPARE(alpha->cursorPosition(), 5);
 }
 
 void EditingWindowTest::aHiddenActiveBoxLeavesTheFocusWhereItIs() {
-    clickInto(form->E[5], 0);
-    click(form->btnTestAnswers);
-    form->E[5]->hide();
-    click(form->btnUmlauta);
-    QCOMPARE(focus(), form->btnUmlauta);
+    clickInto(sheetBoxOf(*form, 5), 0);
+    click(control<QPushButton>(*form, "btnTestAnswers"));
+    sheetBoxOf(*form, 5)->hide();
+    click(control<QPushButton>(*form, "btnUmlauta"));
+    QCOMPARE(focus(), control<QPushButton>(*form, "btnUmlauta"));
     QCOMPARE(clipboard()->text(), QStringLiteral("\u00e4"));
     QCOMPARE(form->practiceState().activeBox, 5);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice actions on a filled sheet: entering boxes, testing and revealing answers.
-#include "fake_view.h"
+#include "sheet/testing/fake_view.h"
 
 #include "verbdata/testing/record_builder.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice actions on the real window: entering boxes by mouse and keyboard, the buttons,
 // the marks as background colours and the Type panel.
-#include "window/tests/window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 #include "window/layout_style.h"
@@ -9,6 +9,8 @@
 #include <QtTest>
 
 using namespace drill;
+using drill::testing::control;
+using drill::testing::sheetBoxOf;
 using verbdata::testing::RecordSpec;
 
 namespace {
@@ -85,27 +87,27 @@ private:
 };
 
 void PracticeWindowTest::everyWayIntoABoxMakesItActive() {
-    QTest::mouseClick(form->E[5], Qt::LeftButton);
+    QTest::mouseClick(sheetBoxOf(*form, 5), Qt::LeftButton);
     QCOMPARE(form->practiceState().activeBox, 5);
     QCOMPARE(form->practiceState().revealPool, std::string("lerne"));
-    QTest::keyClick(form->E[5], Qt::Key_Tab);
+    QTest::keyClick(sheetBoxOf(*form, 5), Qt::Key_Tab);
     QCOMPARE(form->practiceState().activeBox, 6);
-    QTest::keyClick(form->E[6], Qt::Key_Backtab);
+    QTest::keyClick(sheetBoxOf(*form, 6), Qt::Key_Backtab);
     QCOMPARE(form->practiceState().activeBox, 5);
-    form->E[8]->setFocus();
+    sheetBoxOf(*form, 8)->setFocus();
     QCOMPARE(form->practiceState().activeBox, 8);
-    QTest::mouseClick(form->AlphaEdit, Qt::LeftButton);
+    QTest::mouseClick(control<EntryBox>(*form, "AlphaEdit"), Qt::LeftButton);
     QCOMPARE(form->practiceState().activeBox, kAlphaBox);
     // Clicking a button moves the focus but leaves the active box.
-    QTest::mouseClick(form->E[7], Qt::LeftButton);
-    QTest::mouseClick(form->btnTestAnswers, Qt::LeftButton);
+    QTest::mouseClick(sheetBoxOf(*form, 7), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*form, "btnTestAnswers"), Qt::LeftButton);
     QCOMPARE(form->practiceState().activeBox, 7);
     // A new verb leaves no sheet box active.
-    form->ComboBox1->setCurrentIndex(1);
+    control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
     QCOMPARE(form->practiceState().activeBox, kNoBox);
     // Each of the 36 boxes, entered, is the active box, whether shown or not.
     for (int k = 1; k <= kSheetBoxes; ++k) {
-        emit form->E[k]->entered();
+        emit sheetBoxOf(*form, k)->entered();
         QCOMPARE(form->practiceState().activeBox, k);
     }
 }
@@ -125,37 +127,38 @@ void PracticeWindowTest::clicksIntoAnInactiveWindowAreEntries() {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
     };
-    QTest::mouseClick(form->E[5], Qt::LeftButton);
+    QTest::mouseClick(sheetBoxOf(*form, 5), Qt::LeftButton);
     away();
-    QTest::mouseClick(form->E[6], Qt::LeftButton);
+    QTest::mouseClick(sheetBoxOf(*form, 6), Qt::LeftButton);
     back();
     QCOMPARE(form->practiceState().activeBox, 6);
-    QTest::mouseClick(form->AlphaEdit, Qt::LeftButton);
+    QTest::mouseClick(control<EntryBox>(*form, "AlphaEdit"), Qt::LeftButton);
     away();
-    QTest::mouseClick(form->E[5], Qt::LeftButton);
+    QTest::mouseClick(sheetBoxOf(*form, 5), Qt::LeftButton);
     back();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->E[5]));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheetBoxOf(*form, 5)));
     QCOMPARE(form->practiceState().activeBox, 5);
     // Leaving and coming back with the focus where it was is no entry: the letters stay.
-    form->btnShowRandClick();
+    control<QPushButton>(*form, "btnShowRand")->click();
     away();
     back();
-    QCOMPARE(form->EdS4->text().size(), 1);
+    QCOMPARE(control<QLineEdit>(*form, "EdS4")->text().size(), 1);
     QCOMPARE(form->practiceState().revealPool.size(),
              std::size_t(form->practiceState().answers[5].size() - 1));
 }
 
 void PracticeWindowTest::theRevealBoxChangesNothing() {
-    QTest::mouseClick(form->E[6], Qt::LeftButton);
-    form->btnShowRandClick();
-    form->btnShowRandClick();
-    QTest::mouseClick(form->EdS4, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->EdS4));
+    QTest::mouseClick(sheetBoxOf(*form, 6), Qt::LeftButton);
+    control<QPushButton>(*form, "btnShowRand")->click();
+    control<QPushButton>(*form, "btnShowRand")->click();
+    auto* reveal = control<QLineEdit>(*form, "EdS4");
+    QTest::mouseClick(reveal, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(reveal));
     QCOMPARE(form->practiceState().activeBox, 6);
-    QCOMPARE(form->EdS4->text().size(), 2);
-    QTest::keyClicks(form->EdS4, "xyz");
-    QCOMPARE(form->EdS4->text().size(), 2);
-    QVERIFY(!(form->EdS4->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(reveal->text().size(), 2);
+    QTest::keyClicks(reveal, "xyz");
+    QCOMPARE(reveal->text().size(), 2);
+    QVERIFY(!(reveal->focusPolicy() & Qt::TabFocus));
 }
 
 void PracticeWindowTest::buttonsWorkByMouseAndKeyboard_data() {
@@ -166,94 +169,97 @@ void PracticeWindowTest::buttonsWorkByMouseAndKeyboard_data() {
 
 void PracticeWindowTest::buttonsWorkByMouseAndKeyboard() {
     QFETCH(bool, byKeyboard);
-    QTest::mouseClick(form->E[5], Qt::LeftButton);
-    QTest::keyClicks(form->E[5], "lerne");
-    QTest::mouseClick(form->E[6], Qt::LeftButton);
-    QTest::keyClicks(form->E[6], "lernt");
+    QTest::mouseClick(sheetBoxOf(*form, 5), Qt::LeftButton);
+    QTest::keyClicks(sheetBoxOf(*form, 5), "lerne");
+    QTest::mouseClick(sheetBoxOf(*form, 6), Qt::LeftButton);
+    QTest::keyClicks(sheetBoxOf(*form, 6), "lernt");
 
-    press(form->btnTestAnswers, byKeyboard);
-    QCOMPARE(background(form->E[5]), windowColour());
-    QCOMPARE(background(form->E[6]), kMismatchColour);
-    QCOMPARE(background(form->E[7]), kMismatchColour);
-    QCOMPARE(background(form->E[1]), windowColour());
-    QCOMPARE(form->E[6]->text(), QStringLiteral("lernt"));
+    press(control<QPushButton>(*form, "btnTestAnswers"), byKeyboard);
+    QCOMPARE(background(sheetBoxOf(*form, 5)), windowColour());
+    QCOMPARE(background(sheetBoxOf(*form, 6)), kMismatchColour);
+    QCOMPARE(background(sheetBoxOf(*form, 7)), kMismatchColour);
+    QCOMPARE(background(sheetBoxOf(*form, 1)), windowColour());
+    QCOMPARE(sheetBoxOf(*form, 6)->text(), QStringLiteral("lernt"));
 
-    press(form->btnShowCorrect, byKeyboard);
-    QCOMPARE(form->E[6]->text(), QStringLiteral("lernst"));
-    press(form->btnShowCorrectRestore, byKeyboard);
-    QCOMPARE(form->E[6]->text(), QStringLiteral("lernt"));
+    press(control<QPushButton>(*form, "btnShowCorrect"), byKeyboard);
+    QCOMPARE(sheetBoxOf(*form, 6)->text(), QStringLiteral("lernst"));
+    press(control<QPushButton>(*form, "btnShowCorrectRestore"), byKeyboard);
+    QCOMPARE(sheetBoxOf(*form, 6)->text(), QStringLiteral("lernt"));
 
-    press(form->btnShowAll, byKeyboard);
-    QCOMPARE(form->E[8]->text(), QStringLiteral("lernt"));
-    QCOMPARE(background(form->E[7]), kMismatchColour);
-    press(form->btnShowAllRestore, byKeyboard);
-    QCOMPARE(form->E[5]->text(), QStringLiteral("lerne"));
-    QCOMPARE(form->E[8]->text(), QString());
+    press(control<QPushButton>(*form, "btnShowAll"), byKeyboard);
+    QCOMPARE(sheetBoxOf(*form, 8)->text(), QStringLiteral("lernt"));
+    QCOMPARE(background(sheetBoxOf(*form, 7)), kMismatchColour);
+    press(control<QPushButton>(*form, "btnShowAllRestore"), byKeyboard);
+    QCOMPARE(sheetBoxOf(*form, 5)->text(), QStringLiteral("lerne"));
+    QCOMPARE(sheetBoxOf(*form, 8)->text(), QString());
 
-    press(form->btnTestAnswersRestore, byKeyboard);
+    press(control<QPushButton>(*form, "btnTestAnswersRestore"), byKeyboard);
     for (int k = 1; k <= kSheetBoxes; ++k)
-        QCOMPARE(background(form->E[k]), windowColour());
+        QCOMPARE(background(sheetBoxOf(*form, k)), windowColour());
     QCOMPARE(form->practiceState().activeBox, 6);
 
-    press(form->btnTestAnswers, byKeyboard);
-    form->ComboBox2->setCurrentIndex(1);
-    QCOMPARE(background(form->E[6]), windowColour());
-    QCOMPARE(form->E[5]->text(), QString());
+    press(control<QPushButton>(*form, "btnTestAnswers"), byKeyboard);
+    control<QComboBox>(*form, "ComboBox2")->setCurrentIndex(1);
+    QCOMPARE(background(sheetBoxOf(*form, 6)), windowColour());
+    QCOMPARE(sheetBoxOf(*form, 5)->text(), QString());
 }
 
 void PracticeWindowTest::showRandomRevealsIntoTheRevealBox() {
     form->seedRandom(7);
-    QTest::mouseClick(form->E[8], Qt::LeftButton);
+    QTest::mouseClick(sheetBoxOf(*form, 8), Qt::LeftButton);
     for (int i = 0; i < 6; ++i)
-        QTest::mouseClick(form->btnShowRand, Qt::LeftButton);
-    QString shown = form->EdS4->text();
+        QTest::mouseClick(control<QPushButton>(*form, "btnShowRand"), Qt::LeftButton);
+    QString shown = control<QLineEdit>(*form, "EdS4")->text();
     QCOMPARE(shown.size(), 5);
     QVERIFY(shown.endsWith(QLatin1Char('t')));
-    QCOMPARE(form->E[8]->text(), QString());
-    QTest::mouseClick(form->E[8], Qt::LeftButton);
-    QCOMPARE(form->EdS4->text(), QString());
+    QCOMPARE(sheetBoxOf(*form, 8)->text(), QString());
+    QTest::mouseClick(sheetBoxOf(*form, 8), Qt::LeftButton);
+    QCOMPARE(control<QLineEdit>(*form, "EdS4")->text(), QString());
 }
 
 void PracticeWindowTest::typePanelShowsTheTypeWordInItsColours() {
-    QTest::mouseClick(form->panTy, Qt::LeftButton);
-    QCOMPARE(form->panTy->text(), QStringLiteral("Weak"));
-    QCOMPARE(form->panTy->palette().color(QPalette::Window), windowColour());
-    QCOMPARE(form->panTy->palette().color(QPalette::WindowText), QColor(191, 14, 4));
-    form->ComboBox1->setCurrentIndex(1);
-    QCOMPARE(form->panTy->text(), QStringLiteral("Strong"));
-    QCOMPARE(form->btnVar->text(), QStringLiteral("2"));
-    QTest::mouseClick(form->panTy, Qt::LeftButton);
-    QCOMPARE(form->panTy->text(), QStringLiteral("Type"));
-    QCOMPARE(form->panTy->palette().color(QPalette::Window), buttonFaceColour());
-    QCOMPARE(form->panTy->palette().color(QPalette::WindowText), QColor(Qt::black));
-    form->ComboBox1->setCurrentIndex(0);
-    QCOMPARE(form->panTy->text(), QStringLiteral("Type"));
-    QCOMPARE(form->btnVar->text(), QStringLiteral("1"));
+    auto* typePanel = control<ClickPanel>(*form, "panTy");
+    QTest::mouseClick(typePanel, Qt::LeftButton);
+    QCOMPARE(typePanel->text(), QStringLiteral("Weak"));
+    QCOMPARE(typePanel->palette().color(QPalette::Window), windowColour());
+    QCOMPARE(typePanel->palette().color(QPalette::WindowText), QColor(191, 14, 4));
+    control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
+    QCOMPARE(typePanel->text(), QStringLiteral("Strong"));
+    auto* variants = control<QPushButton>(*form, "btnVar");
+    QCOMPARE(variants->text(), QStringLiteral("2"));
+    QTest::mouseClick(typePanel, Qt::LeftButton);
+    QCOMPARE(typePanel->text(), QStringLiteral("Type"));
+    QCOMPARE(typePanel->palette().color(QPalette::Window), buttonFaceColour());
+    QCOMPARE(typePanel->palette().color(QPalette::WindowText), QColor(Qt::black));
+    control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(0);
+    QCOMPARE(typePanel->text(), QStringLiteral("Type"));
+    QCOMPARE(variants->text(), QStringLiteral("1"));
     // The variant button has no action of its own.
-    QTest::mouseClick(form->btnVar, Qt::LeftButton);
-    QCOMPARE(form->btnVar->text(), QStringLiteral("1"));
+    QTest::mouseClick(variants, Qt::LeftButton);
+    QCOMPARE(variants->text(), QStringLiteral("1"));
 }
 
 void PracticeWindowTest::secretCheckBoxShowsEveryFormAtEveryChange() {
-    form->SecretCheckBox->setChecked(true);
-    form->ComboBox2->setCurrentIndex(2);
+    control<QCheckBox>(*form, "SecretCheckBox")->setChecked(true);
+    control<QComboBox>(*form, "ComboBox2")->setCurrentIndex(2);
     for (int k = 1; k <= kSheetBoxes; ++k)
-        QCOMPARE(form->E[k]->text(), QString::fromStdString(form->practiceState().answers[k]));
-    QVERIFY(!form->E[1]->text().isEmpty());
-    form->btnShowAllRestoreClick();
-    QCOMPARE(form->E[1]->text(), QString());
-    form->SecretCheckBox->setChecked(false);
-    form->ComboBox2->setCurrentIndex(3);
-    QCOMPARE(form->E[1]->text(), QString());
+        QCOMPARE(sheetBoxOf(*form, k)->text(),
+                 QString::fromStdString(form->practiceState().answers[k]));
+    QVERIFY(!sheetBoxOf(*form, 1)->text().isEmpty());
+    control<QPushButton>(*form, "btnShowAllRestore")->click();
+    QCOMPARE(sheetBoxOf(*form, 1)->text(), QString());
+    control<QCheckBox>(*form, "SecretCheckBox")->setChecked(false);
+    control<QComboBox>(*form, "ComboBox2")->setCurrentIndex(3);
+    QCOMPARE(sheetBoxOf(*form, 1)->text(), QString());
 }
 
 void PracticeWindowTest::revealedFormsTestAsCorrectWhateverTheirBytes() {
-    form->ComboBox1->setCurrentIndex(3);
-    form->btnShowAllClick();
-    form->btnTestAnswersClick();
+    control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(3);
+    control<QPushButton>(*form, "btnShowAll")->click();
+    control<QPushButton>(*form, "btnTestAnswers")->click();
     for (int k = 5; k <= 8; ++k) {
-        QCOMPARE(form->E[k]->text().size(), 32);
-        QCOMPARE(background(form->E[k]), windowColour());
+        QCOMPARE(sheetBoxOf(*form, k)->text().size(), 32);
+        QCOMPARE(background(sheetBoxOf(*form, k)), windowColour());
     }
 }
 
@@ -270,30 +276,32 @@ void PracticeWindowTest::longTextsAreShownFromTheirFirstLetter_data() {
 
 void PracticeWindowTest::longTextsAreShownFromTheirFirstLetter() {
     QFETCH(QString, action);
-    EntryBox* box = form->E[5];
-    form->ComboBox1->setCurrentIndex(2);
+    EntryBox* box = sheetBoxOf(*form, 5);
+    control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(2);
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, "durcheinanderbringenden"); // the caret ends behind what is typed
-    if (action == QLatin1String("Show All")) press(form->btnShowAll, false);
-    if (action == QLatin1String("Show Correct")) press(form->btnShowCorrect, false);
+    if (action == QLatin1String("Show All"))
+        press(control<QPushButton>(*form, "btnShowAll"), false);
+    if (action == QLatin1String("Show Correct"))
+        press(control<QPushButton>(*form, "btnShowCorrect"), false);
     if (action == QLatin1String("Restore under Show All")) {
-        press(form->btnShowAll, false);
-        press(form->btnShowAllRestore, false);
+        press(control<QPushButton>(*form, "btnShowAll"), false);
+        press(control<QPushButton>(*form, "btnShowAllRestore"), false);
     }
     if (action == QLatin1String("Restore under Show Correct")) {
-        press(form->btnShowCorrect, false);
-        press(form->btnShowCorrectRestore, false);
+        press(control<QPushButton>(*form, "btnShowCorrect"), false);
+        press(control<QPushButton>(*form, "btnShowCorrectRestore"), false);
     }
     if (action == QLatin1String("refill")) {
-        form->SecretCheckBox->setChecked(true);
-        form->ComboBox1->setCurrentIndex(0);
-        form->ComboBox1->setCurrentIndex(2);
+        control<QCheckBox>(*form, "SecretCheckBox")->setChecked(true);
+        control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(0);
+        control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(2);
     }
     const bool restored = action.startsWith(QLatin1String("Restore"));
     QCOMPARE(box->text(), restored ? QStringLiteral("durcheinanderbringenden")
                                    : QStringLiteral("durcheinandergebracht"));
     for (int k : {5, 6}) {
-        EntryBox* shown = form->E[k];
+        EntryBox* shown = sheetBoxOf(*form, k);
         if (shown->text().isEmpty()) continue;
         QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) > shown->width());
         QCOMPARE(shown->cursorPosition(), 0);
@@ -305,33 +313,33 @@ void PracticeWindowTest::longTextsAreShownFromTheirFirstLetter() {
 // The learner's "lerne" is right; the box stays white and its tooltip and accessible description
 // name the catalogue's "lern" until the marks go.
 void PracticeWindowTest::anAcceptedOtherFormTellsTheFormShown() {
-    form->ComboBox2->setCurrentIndex(14);
-    QTest::mouseClick(form->E[33], Qt::LeftButton);
-    QTest::keyClicks(form->E[33], "lerne");
-    QTest::mouseClick(form->E[34], Qt::LeftButton);
-    QTest::keyClicks(form->E[34], "lerne");
-    press(form->btnTestAnswers, false);
-    QCOMPARE(background(form->E[33]), windowColour());
-    QCOMPARE(form->E[33]->toolTip(), QStringLiteral("also right: lern"));
-    QCOMPARE(form->E[33]->accessibleDescription(), QStringLiteral("also right: lern"));
-    QCOMPARE(background(form->E[34]), kMismatchColour);
-    QCOMPARE(form->E[34]->toolTip(), QString());
+    control<QComboBox>(*form, "ComboBox2")->setCurrentIndex(14);
+    QTest::mouseClick(sheetBoxOf(*form, 33), Qt::LeftButton);
+    QTest::keyClicks(sheetBoxOf(*form, 33), "lerne");
+    QTest::mouseClick(sheetBoxOf(*form, 34), Qt::LeftButton);
+    QTest::keyClicks(sheetBoxOf(*form, 34), "lerne");
+    press(control<QPushButton>(*form, "btnTestAnswers"), false);
+    QCOMPARE(background(sheetBoxOf(*form, 33)), windowColour());
+    QCOMPARE(sheetBoxOf(*form, 33)->toolTip(), QStringLiteral("also right: lern"));
+    QCOMPARE(sheetBoxOf(*form, 33)->accessibleDescription(), QStringLiteral("also right: lern"));
+    QCOMPARE(background(sheetBoxOf(*form, 34)), kMismatchColour);
+    QCOMPARE(sheetBoxOf(*form, 34)->toolTip(), QString());
 
-    press(form->btnShowCorrect, false);
-    QCOMPARE(form->E[34]->text(), QStringLiteral("t14b34"));
-    QTest::mouseClick(form->E[33], Qt::LeftButton);
-    press(form->btnShowCorrect, false);
-    QCOMPARE(form->E[33]->text(), QStringLiteral("lern"));
-    press(form->btnTestAnswers, false);
-    QCOMPARE(form->E[33]->toolTip(), QString());
-    QCOMPARE(form->E[33]->accessibleDescription(), QString());
+    press(control<QPushButton>(*form, "btnShowCorrect"), false);
+    QCOMPARE(sheetBoxOf(*form, 34)->text(), QStringLiteral("t14b34"));
+    QTest::mouseClick(sheetBoxOf(*form, 33), Qt::LeftButton);
+    press(control<QPushButton>(*form, "btnShowCorrect"), false);
+    QCOMPARE(sheetBoxOf(*form, 33)->text(), QStringLiteral("lern"));
+    press(control<QPushButton>(*form, "btnTestAnswers"), false);
+    QCOMPARE(sheetBoxOf(*form, 33)->toolTip(), QString());
+    QCOMPARE(sheetBoxOf(*form, 33)->accessibleDescription(), QString());
 
-    press(form->btnShowCorrectRestore, false);
-    press(form->btnTestAnswers, false);
-    QCOMPARE(form->E[33]->toolTip(), QStringLiteral("also right: lern"));
-    press(form->btnTestAnswersRestore, false);
-    QCOMPARE(form->E[33]->toolTip(), QString());
-    QCOMPARE(form->E[33]->accessibleDescription(), QString());
+    press(control<QPushButton>(*form, "btnShowCorrectRestore"), false);
+    press(control<QPushButton>(*form, "btnTestAnswers"), false);
+    QCOMPARE(sheetBoxOf(*form, 33)->toolTip(), QStringLiteral("also right: lern"));
+    press(control<QPushButton>(*form, "btnTestAnswersRestore"), false);
+    QCOMPARE(sheetBoxOf(*form, 33)->toolTip(), QString());
+    QCOMPARE(sheetBoxOf(*form, 33)->accessibleDescription(), QString());
 }
 
 QTEST_MAIN(PracticeWindowTest)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The refill of the sheet from the selected record and tense.
-#include "fake_view.h"
+#include "sheet/testing/fake_view.h"
 
 #include "verbdata/testing/record_builder.h"
 

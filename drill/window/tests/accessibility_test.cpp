@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the window: names, descriptions and the marks of Test Answers,
 // read through Qt's accessibility interface.
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "text/ansi.h"
 #include "verbdata/testing/record_builder.h"
@@ -20,6 +20,8 @@
 #include <vector>
 
 using namespace drill;
+using drill::testing::control;
+using drill::testing::sheetBoxOf;
 
 namespace {
 
@@ -71,13 +73,16 @@ void AccessibilityTest::everyControlIsNamedAndEveryButtonDescribed() {
     QStringList unnamed, undescribed;
     for (QWidget* widget : form.findChildren<QWidget*>()) {
         QWidget* parent = widget->parentWidget();
-        bool layoutControl = parent == &form || parent == form.Panel1 || parent == form.Panel2 ||
-                             parent == form.helppanel;
+        bool layoutControl = parent == &form || parent == control<QFrame>(form, "Panel1") ||
+                             parent == control<QFrame>(form, "Panel2") ||
+                             parent == control<QFrame>(form, "helppanel");
         if (!layoutControl) continue; // the parts Qt builds inside its own widgets
-        bool isLabel = qobject_cast<QLabel*>(widget) && widget != form.panTy;
+        bool isLabel =
+            qobject_cast<QLabel*>(widget) && widget != control<ClickPanel>(form, "panTy");
         if (!isLabel && accessibleText(widget, QAccessible::Name).trimmed().isEmpty())
             unnamed << widget->objectName();
-        bool acts = qobject_cast<QAbstractButton*>(widget) || widget == form.panTy;
+        bool acts =
+            qobject_cast<QAbstractButton*>(widget) || widget == control<ClickPanel>(form, "panTy");
         if (acts && accessibleText(widget, QAccessible::Description).isEmpty())
             undescribed << widget->objectName();
     }
@@ -85,26 +90,33 @@ void AccessibilityTest::everyControlIsNamedAndEveryButtonDescribed() {
     QCOMPARE(undescribed, QStringList());
 
     QStringList restores;
-    for (QWidget* restore :
-         {form.btnTestAnswersRestore, form.btnShowAllRestore, form.btnShowCorrectRestore})
+    for (QWidget* restore : {control<QPushButton>(form, "btnTestAnswersRestore"),
+                             control<QPushButton>(form, "btnShowAllRestore"),
+                             control<QPushButton>(form, "btnShowCorrectRestore")})
         restores << accessibleText(restore, QAccessible::Name);
     restores.removeDuplicates();
     QCOMPARE(restores.size(), 3);
     // Twin buttons say which of the two they are.
-    for (auto [left, right] : {std::pair<QWidget*, QWidget*>{form.leftCopy, form.rightCopy},
-                               {form.leftPaste, form.rightPaste},
-                               {form.btnUmlauta, form.btnUmlautaR},
-                               {form.btnSzet, form.btnSzetR}})
+    for (auto [left, right] :
+         {std::pair<QWidget*, QWidget*>{control<QPushButton>(form, "leftCopy"),
+                                        control<QPushButton>(form, "rightCopy")},
+          {control<QPushButton>(form, "leftPaste"), control<QPushButton>(form, "rightPaste")},
+          {control<QPushButton>(form, "btnUmlauta"), control<QPushButton>(form, "btnUmlautaR")},
+          {control<QPushButton>(form, "btnSzet"), control<QPushButton>(form, "btnSzetR")}})
         QVERIFY(accessibleText(left, QAccessible::Name) !=
                 accessibleText(right, QAccessible::Name));
-    QCOMPARE(accessibleText(form.btnUmlauta, QAccessible::Name), fromAnsi("Insert \xe4, left"));
+    QCOMPARE(accessibleText(control<QPushButton>(form, "btnUmlauta"), QAccessible::Name),
+             fromAnsi("Insert \xe4, left"));
     // The variant button tells what its digit counts.
-    QCOMPARE(accessibleText(form.btnVar, QAccessible::Name),
+    QCOMPARE(accessibleText(control<QPushButton>(form, "btnVar"), QAccessible::Name),
              QStringLiteral("Participle variants: 1"));
-    QCOMPARE(accessibleText(form.btnHelp, QAccessible::Name), QStringLiteral("Help"));
+    QCOMPARE(accessibleText(control<QPushButton>(form, "btnHelp"), QAccessible::Name),
+             QStringLiteral("Help"));
     // Shown values stay the names: the verb type on the Type panel, the header line.
-    QCOMPARE(accessibleText(form.panTy, QAccessible::Name), QStringLiteral("Type"));
-    QCOMPARE(accessibleText(form.Label9, QAccessible::Name), QStringLiteral("lernen"));
+    QCOMPARE(accessibleText(control<ClickPanel>(form, "panTy"), QAccessible::Name),
+             QStringLiteral("Type"));
+    QCOMPARE(accessibleText(control<QLabel>(form, "Label9"), QAccessible::Name),
+             QStringLiteral("lernen"));
 }
 
 void AccessibilityTest::sheetBoxesSayPersonTenseAndWord_data() {
@@ -142,11 +154,11 @@ void AccessibilityTest::sheetBoxesSayPersonTenseAndWord() {
     testing::StartedWindow started(&data);
     TForm1& form = *started.form;
     if (tense != 0) {
-        form.ComboBox2->setCurrentIndex(tense == 1 ? 2 : 1);
-        form.ComboBox2->setCurrentIndex(tense);
+        control<QComboBox>(form, "ComboBox2")->setCurrentIndex(tense == 1 ? 2 : 1);
+        control<QComboBox>(form, "ComboBox2")->setCurrentIndex(tense);
     }
-    QVERIFY(form.E[box]->isVisibleTo(&form));
-    QCOMPARE(accessibleText(form.E[box], QAccessible::Name), name);
+    QVERIFY(sheetBoxOf(form, box)->isVisibleTo(&form));
+    QCOMPARE(accessibleText(sheetBoxOf(form, box), QAccessible::Name), name);
 }
 
 // Test Answers marks wrong boxes in their description too, and tells assistive technology of each
@@ -155,31 +167,31 @@ void AccessibilityTest::theMismatchMarkIsAnnounced() {
     std::string data = oneVerb();
     testing::StartedWindow started(&data);
     TForm1& form = *started.form;
-    form.E[5]->setText(QStringLiteral("t0b5"));
-    form.E[6]->setText(QStringLiteral("T0b6"));
+    sheetBoxOf(form, 5)->setText(QStringLiteral("t0b5"));
+    sheetBoxOf(form, 6)->setText(QStringLiteral("T0b6"));
     auto marked = [&](int box) {
-        return accessibleText(form.E[box], QAccessible::Description)
+        return accessibleText(sheetBoxOf(form, box), QAccessible::Description)
             .contains(QLatin1String("wrong"));
     };
 
     events.clear();
-    QTest::mouseClick(form.btnTestAnswers, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "btnTestAnswers"), Qt::LeftButton);
     QVERIFY(!marked(5));
     QVERIFY(marked(6));  // one letter in the wrong case
     QVERIFY(marked(7));  // left empty
     QVERIFY(!marked(9)); // hidden, nothing to type
-    QCOMPARE(eventCount(form.E[6], QAccessible::DescriptionChanged), 1);
-    QCOMPARE(eventCount(form.E[5], QAccessible::DescriptionChanged), 0);
-    QCOMPARE(eventCount(form.E[9], QAccessible::DescriptionChanged), 0);
+    QCOMPARE(eventCount(sheetBoxOf(form, 6), QAccessible::DescriptionChanged), 1);
+    QCOMPARE(eventCount(sheetBoxOf(form, 5), QAccessible::DescriptionChanged), 0);
+    QCOMPARE(eventCount(sheetBoxOf(form, 9), QAccessible::DescriptionChanged), 0);
 
     events.clear();
-    QTest::mouseClick(form.btnTestAnswersRestore, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "btnTestAnswersRestore"), Qt::LeftButton);
     QVERIFY(!marked(6) && !marked(7));
-    QCOMPARE(eventCount(form.E[6], QAccessible::DescriptionChanged), 1);
+    QCOMPARE(eventCount(sheetBoxOf(form, 6), QAccessible::DescriptionChanged), 1);
 
-    QTest::mouseClick(form.btnTestAnswers, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, "btnTestAnswers"), Qt::LeftButton);
     QVERIFY(marked(8));
-    form.ComboBox2->setCurrentIndex(1);
+    control<QComboBox>(form, "ComboBox2")->setCurrentIndex(1);
     QVERIFY(!marked(8));
 }
 

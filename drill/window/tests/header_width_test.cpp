@@ -5,7 +5,7 @@
 // the one the window gave it, not one made for the measurement.
 //
 //   header_width_test PATH/TO/Verb12Data.txt
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/lines.h"
 
@@ -16,6 +16,7 @@
 #include <string>
 
 using namespace drill;
+using drill::testing::control;
 
 namespace {
 
@@ -35,13 +36,14 @@ void HeaderWidthTest::everyHeaderLineIsShownWhole() {
     testing::StartedWindow started(&data);
     QVERIFY(started.exposed);
     TForm1& form = *started.form;
-    QVERIFY(form.ComboBox1->count() > 0);
+    auto* verbs = control<QComboBox>(form, "ComboBox1");
+    QVERIFY(verbs->count() > 0);
 
     QStringList cut;
     int widest = 0;
-    for (int verb = 0; verb < form.ComboBox1->count(); ++verb) {
-        form.ComboBox1->setCurrentIndex(verb);
-        for (QLabel* line : {form.Label9, form.Label15}) {
+    for (int verb = 0; verb < verbs->count(); ++verb) {
+        verbs->setCurrentIndex(verb);
+        for (QLabel* line : {control<QLabel>(form, "Label9"), control<QLabel>(form, "Label15")}) {
             // The font the learner reads: the default set's, as the activation gave it.
             QCOMPARE(line->font().family(), QStringLiteral("Franklin Gothic Medium"));
             QCOMPARE(line->font().pointSize(), 16);
@@ -51,7 +53,7 @@ void HeaderWidthTest::everyHeaderLineIsShownWhole() {
             widest = std::max(widest, right);
             if (line->width() < drawn || right > form.width())
                 cut << QStringLiteral("%1: \"%2\" ends at %3 of %4")
-                           .arg(form.ComboBox1->itemText(verb).trimmed(), line->text())
+                           .arg(verbs->itemText(verb).trimmed(), line->text())
                            .arg(right)
                            .arg(form.width());
         }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the practice actions on the real window: each acts on the box the learner is typing
 // in and leaves the focus there; the help keeps Tab on itself; only the focused box has a caret.
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 
@@ -11,6 +11,8 @@
 #include <QtTest>
 
 using namespace drill;
+using drill::testing::control;
+using drill::testing::sheetBoxOf;
 using verbdata::testing::RecordSpec;
 
 namespace {
@@ -76,23 +78,24 @@ void KeysTest::keysActOnTheBoxBeingTyped() {
     testing::StartedWindow started(&data);
     QVERIFY(started.exposed);
     TForm1& form = *started.form;
-    typeInto(form.E[6], QStringLiteral("lernt"));
+    typeInto(sheetBoxOf(form, 6), QStringLiteral("lernt"));
     if (modifiers == (Qt::AltModifier | Qt::ShiftModifier)) {
         // Something to undo first: a test's marks, or Show Correct's fill.
-        QTest::keyClick(form.E[6], static_cast<Qt::Key>(key), Qt::AltModifier);
-        QVERIFY(form.E[6]->text() != QLatin1String("lernt") || marked(form.E[6]));
+        QTest::keyClick(sheetBoxOf(form, 6), static_cast<Qt::Key>(key), Qt::AltModifier);
+        QVERIFY(sheetBoxOf(form, 6)->text() != QLatin1String("lernt") ||
+                marked(sheetBoxOf(form, 6)));
     }
     if (key == Qt::Key_P) {
-        QTest::keyClick(form.E[6], Qt::Key_O, Qt::AltModifier); // Copy
+        QTest::keyClick(sheetBoxOf(form, 6), Qt::Key_O, Qt::AltModifier); // Copy
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("lernt"));
-        form.E[6]->end(false);
+        sheetBoxOf(form, 6)->end(false);
     }
-    QTest::keyClick(form.E[6], static_cast<Qt::Key>(key),
+    QTest::keyClick(sheetBoxOf(form, 6), static_cast<Qt::Key>(key),
                     static_cast<Qt::KeyboardModifiers>(modifiers));
-    QCOMPARE(form.E[6]->text(), e6);
-    QCOMPARE(marked(form.E[6]), e6Marked);
-    QCOMPARE(form.E[7]->text(), e7);
-    QCOMPARE(QApplication::focusWidget(), form.E[6]);
+    QCOMPARE(sheetBoxOf(form, 6)->text(), e6);
+    QCOMPARE(marked(sheetBoxOf(form, 6)), e6Marked);
+    QCOMPARE(sheetBoxOf(form, 7)->text(), e7);
+    QCOMPARE(QApplication::focusWidget(), sheetBoxOf(form, 6));
 }
 
 // Return in a sheet box tests the answers as the button does; in the Alpha box it still looks up.
@@ -101,14 +104,14 @@ void KeysTest::returnInASheetBoxTests() {
     testing::StartedWindow started(&data);
     QVERIFY(started.exposed);
     TForm1& form = *started.form;
-    typeInto(form.E[5], QStringLiteral("lerne"));
-    QTest::keyClick(form.E[5], Qt::Key_Return);
-    QVERIFY(!marked(form.E[5]));
-    QVERIFY(marked(form.E[6]));
-    QCOMPARE(QApplication::focusWidget(), form.E[5]);
-    typeInto(form.AlphaEdit, QStringLiteral("l"));
-    QTest::keyClick(form.AlphaEdit, Qt::Key_Return);
-    QVERIFY(!marked(form.E[6])); // the lookup refilled the sheet
+    typeInto(sheetBoxOf(form, 5), QStringLiteral("lerne"));
+    QTest::keyClick(sheetBoxOf(form, 5), Qt::Key_Return);
+    QVERIFY(!marked(sheetBoxOf(form, 5)));
+    QVERIFY(marked(sheetBoxOf(form, 6)));
+    QCOMPARE(QApplication::focusWidget(), sheetBoxOf(form, 5));
+    typeInto(control<EntryBox>(form, "AlphaEdit"), QStringLiteral("l"));
+    QTest::keyClick(control<EntryBox>(form, "AlphaEdit"), Qt::Key_Return);
+    QVERIFY(!marked(sheetBoxOf(form, 6))); // the lookup refilled the sheet
 }
 
 // With the help shown, Tab and Shift+Tab reach only what is on it (and "H" and "F" beside it);
@@ -118,27 +121,30 @@ void KeysTest::helpKeepsTabOnItselfAndClosesBackToTheBox() {
     testing::StartedWindow started(&data);
     QVERIFY(started.exposed);
     TForm1& form = *started.form;
-    typeInto(form.E[6], QStringLiteral("x"));
-    QTest::keyClick(form.E[6], Qt::Key_H, Qt::AltModifier);
-    QVERIFY(form.helppanel->isVisible());
-    QCOMPARE(QApplication::focusWidget(), form.ksoOfficeMemo1);
+    typeInto(sheetBoxOf(form, 6), QStringLiteral("x"));
+    QTest::keyClick(sheetBoxOf(form, 6), Qt::Key_H, Qt::AltModifier);
+    QVERIFY(control<QFrame>(form, "helppanel")->isVisible());
+    auto* memo = control<QPlainTextEdit>(form, "ksoOfficeMemo1");
+    QCOMPARE(QApplication::focusWidget(), memo);
     QSet<QWidget*> reached;
     for (Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier})
         for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
             reached << QApplication::focusWidget();
         }
-    QSet<QWidget*> expected{form.ksoOfficeMemo1, form.ksoOfficeButton2, form.SecretCheckBox,
-                            form.btnHelp, form.ksoOfficeButton1};
+    QSet<QWidget*> expected{memo, control<QPushButton>(form, "ksoOfficeButton2"),
+                            control<QCheckBox>(form, "SecretCheckBox"),
+                            control<QPushButton>(form, "btnHelp"),
+                            control<QPushButton>(form, "ksoOfficeButton1")};
     QCOMPARE(reached, expected);
-    const QString helpText = form.ksoOfficeMemo1->toPlainText();
-    form.ksoOfficeMemo1->setFocus();
-    QTest::keyClicks(form.ksoOfficeMemo1, QStringLiteral("typed"));
-    QCOMPARE(form.ksoOfficeMemo1->toPlainText(), helpText); // read-only
+    const QString helpText = memo->toPlainText();
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("typed"));
+    QCOMPARE(memo->toPlainText(), helpText); // read-only
 
-    QTest::keyClick(form.ksoOfficeMemo1, Qt::Key_H, Qt::AltModifier);
-    QVERIFY(!form.helppanel->isVisible());
-    QCOMPARE(QApplication::focusWidget(), form.E[6]);
+    QTest::keyClick(memo, Qt::Key_H, Qt::AltModifier);
+    QVERIFY(!control<QFrame>(form, "helppanel")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), sheetBoxOf(form, 6));
 }
 
 // Walking the sheet with Tab selects each box's text on entry; a box left with its text selected
@@ -148,14 +154,14 @@ void KeysTest::onlyTheFocusedBoxShowsACaret() {
     testing::StartedWindow started(&data);
     QVERIFY(started.exposed);
     TForm1& form = *started.form;
-    typeInto(form.E[5], QStringLiteral("lerne"));
-    form.E[6]->setFocus(Qt::TabFocusReason);
-    form.E[5]->setFocus(Qt::BacktabFocusReason); // selects all, as Shift+Tab does
-    form.E[6]->setFocus(Qt::TabFocusReason);     // leaves E5 with its selection
-    QVERIFY(form.E[5]->hasSelectedText());
-    const QImage walked = form.E[5]->grab().toImage();
-    form.E[5]->deselect();
-    QCOMPARE(walked, form.E[5]->grab().toImage());
+    typeInto(sheetBoxOf(form, 5), QStringLiteral("lerne"));
+    sheetBoxOf(form, 6)->setFocus(Qt::TabFocusReason);
+    sheetBoxOf(form, 5)->setFocus(Qt::BacktabFocusReason); // selects all, as Shift+Tab does
+    sheetBoxOf(form, 6)->setFocus(Qt::TabFocusReason);     // leaves E5 with its selection
+    QVERIFY(sheetBoxOf(form, 5)->hasSelectedText());
+    const QImage walked = sheetBoxOf(form, 5)->grab().toImage();
+    sheetBoxOf(form, 5)->deselect();
+    QCOMPARE(walked, sheetBoxOf(form, 5)->grab().toImage());
 }
 
 // What a screen reader is given to say: the test's count of wrong boxes among those shown, or
@@ -170,20 +176,20 @@ void KeysTest::resultsAreAnnounced() {
     auto said = [&] { return notice->accessibleName(); };
     const char* const forms[] = {"lerne", "lernst", "lernen", "lernt"};
     for (int k = 5; k <= 8; ++k)
-        form.E[k]->setText(QString::fromLatin1(forms[k - 5]));
-    typeInto(form.E[5], QString());
-    QTest::keyClick(form.E[5], Qt::Key_T, Qt::AltModifier);
+        sheetBoxOf(form, k)->setText(QString::fromLatin1(forms[k - 5]));
+    typeInto(sheetBoxOf(form, 5), QString());
+    QTest::keyClick(sheetBoxOf(form, 5), Qt::Key_T, Qt::AltModifier);
     QCOMPARE(said(), QStringLiteral("4 of 8 wrong")); // E21 to E24 left empty
     for (int k = 21; k <= 24; ++k)
-        form.E[k]->setText(QStringLiteral("t0b%1").arg(k));
-    QTest::keyClick(form.E[5], Qt::Key_T, Qt::AltModifier);
+        sheetBoxOf(form, k)->setText(QStringLiteral("t0b%1").arg(k));
+    QTest::keyClick(sheetBoxOf(form, 5), Qt::Key_T, Qt::AltModifier);
     QCOMPARE(said(), QStringLiteral("all right"));
-    form.E[6]->setFocus(Qt::TabFocusReason);
-    form.E[6]->setText(QStringLiteral("x"));
-    QTest::keyClick(form.E[6], Qt::Key_C, Qt::AltModifier);
+    sheetBoxOf(form, 6)->setFocus(Qt::TabFocusReason);
+    sheetBoxOf(form, 6)->setText(QStringLiteral("x"));
+    QTest::keyClick(sheetBoxOf(form, 6), Qt::Key_C, Qt::AltModifier);
     QCOMPARE(said(), QStringLiteral("Shown: lernst"));
-    QTest::keyClick(form.E[6], Qt::Key_M, Qt::AltModifier);
-    QTest::keyClick(form.ComboBox2, Qt::Key_Down);
+    QTest::keyClick(sheetBoxOf(form, 6), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(control<QComboBox>(form, "ComboBox2"), Qt::Key_Down);
     QCOMPARE(said(), QStringLiteral("lernen, to test, Indikativ Pr\u00e4teritum"));
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls: places, sizes, texts, fonts, visibility and tab order.
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "text/ansi.h"
 #include "verbdata/testing/record_builder.h"
@@ -24,6 +24,8 @@
 #include <tuple>
 
 using namespace drill;
+using drill::testing::control;
+using drill::testing::sheetBoxOf;
 
 namespace {
 
@@ -205,14 +207,14 @@ void LayoutTest::sheetBoxesFormTheGrid() {
         for (int column = 1; column <= 4; ++column)
             for (int row = 1; row <= 4; ++row) {
                 int k = verbdata::sheetBox(half == 1, column, row);
-                QCOMPARE(form.E[k]->objectName(), QStringLiteral("E%1").arg(k));
-                QCOMPARE(form.E[k]->geometry(),
+                QCOMPARE(sheetBoxOf(form, k)->objectName(), QStringLiteral("E%1").arg(k));
+                QCOMPARE(sheetBoxOf(form, k)->geometry(),
                          QRect(lefts[half][column - 1], tops[row - 1], widths[column - 1], 27));
             }
     const QRect imperative[4] = {
         {236, 415, 115, 27}, {420, 415, 115, 27}, {596, 415, 94, 27}, {740, 415, 90, 27}};
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(form.E[33 + i]->geometry(), imperative[i]);
+        QCOMPARE(sheetBoxOf(form, 33 + i)->geometry(), imperative[i]);
 }
 
 void LayoutTest::fontsAtCreation() {
@@ -224,52 +226,62 @@ void LayoutTest::fontsAtCreation() {
         QCOMPARE(widget->font().pointSize(), expected.points);
         QVERIFY(!widget->font().bold() && !widget->font().italic());
     }
-    QCOMPARE(form.E[1]->font().family(), QStringLiteral("Cooper Black"));
+    QCOMPARE(sheetBoxOf(form, 1)->font().family(), QStringLiteral("Cooper Black"));
     for (int k = 2; k <= kSheetBoxes; ++k) {
-        QCOMPARE(form.E[k]->font().family(), QStringLiteral("Consolas"));
-        QCOMPARE(form.E[k]->font().pointSize(), 9);
+        QCOMPARE(sheetBoxOf(form, k)->font().family(), QStringLiteral("Consolas"));
+        QCOMPARE(sheetBoxOf(form, k)->font().pointSize(), 9);
     }
     QCOMPARE(form.font().family(), QStringLiteral("Cooper Black"));
-    QCOMPARE(form.Label9->font().pointSize(), 16);
+    QCOMPARE(control<QLabel>(form, "Label9")->font().pointSize(), 16);
 }
 
 void LayoutTest::coloursAndSettings() {
     TForm1 form;
-    QCOMPARE(form.Panel2->palette().color(QPalette::Window), QColor(179, 227, 166));
-    QCOMPARE(form.Panel1->palette().color(QPalette::Window), QColor(234, 224, 185));
-    QCOMPARE(form.helppanel->palette().color(QPalette::Window), QColor(187, 201, 255));
-    QCOMPARE(form.EdS4->palette().color(QPalette::Base), QColor(Qt::white));
-    QVERIFY(form.EdS4->isReadOnly());
-    QVERIFY(form.ksoOfficeMemo1->isReadOnly());
-    QCOMPARE(form.panTy->palette().color(QPalette::Window), buttonFaceColour());
-    QCOMPARE(form.panTy->palette().color(QPalette::WindowText), QColor(Qt::black));
-    QCOMPARE(form.Label9->palette().color(QPalette::WindowText), activeTitleColour());
-    QCOMPARE(form.ComboBox1->isEditable(), false);
-    QCOMPARE(form.ComboBox1->maxVisibleItems(), 14);
-    QCOMPARE(form.ComboBox2->maxVisibleItems(), 15);
-    QCOMPARE(form.ComboBox4->maxVisibleItems(), 13);
+    QCOMPARE(control<QFrame>(form, "Panel2")->palette().color(QPalette::Window),
+             QColor(179, 227, 166));
+    QCOMPARE(control<QFrame>(form, "Panel1")->palette().color(QPalette::Window),
+             QColor(234, 224, 185));
+    QCOMPARE(control<QFrame>(form, "helppanel")->palette().color(QPalette::Window),
+             QColor(187, 201, 255));
+    QCOMPARE(control<QLineEdit>(form, "EdS4")->palette().color(QPalette::Base), QColor(Qt::white));
+    QVERIFY(control<QLineEdit>(form, "EdS4")->isReadOnly());
+    QVERIFY(control<QPlainTextEdit>(form, "ksoOfficeMemo1")->isReadOnly());
+    QCOMPARE(control<ClickPanel>(form, "panTy")->palette().color(QPalette::Window),
+             buttonFaceColour());
+    QCOMPARE(control<ClickPanel>(form, "panTy")->palette().color(QPalette::WindowText),
+             QColor(Qt::black));
+    QCOMPARE(control<QLabel>(form, "Label9")->palette().color(QPalette::WindowText),
+             activeTitleColour());
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->isEditable(), false);
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->maxVisibleItems(), 14);
+    QCOMPARE(control<QComboBox>(form, "ComboBox2")->maxVisibleItems(), 15);
+    QCOMPARE(control<FaceList>(form, "ComboBox4")->maxVisibleItems(), 13);
     // The lists drop down as scrolling lists of those rows, not as menus of every entry.
-    for (QComboBox* list : {form.ComboBox1, form.ComboBox2, static_cast<QComboBox*>(form.ComboBox4),
-                            form.ComboBox5, form.ComboBox6})
+    for (QComboBox* list :
+         {control<QComboBox>(form, "ComboBox1"), control<QComboBox>(form, "ComboBox2"),
+          static_cast<QComboBox*>(control<FaceList>(form, "ComboBox4")),
+          control<QComboBox>(form, "ComboBox5"), control<QComboBox>(form, "ComboBox6")})
         QCOMPARE(list->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, list), 0);
     // The help text stands on the window colour inside its light blue panel.
-    QCOMPARE(form.ksoOfficeMemo1->palette().color(QPalette::Base), windowColour());
-    QCOMPARE(form.ComboBox5->currentIndex(), -1);
-    QCOMPARE(form.ComboBox6->currentIndex(), -1);
-    QCOMPARE(form.ComboBox5->count(), 4);
-    QCOMPARE(form.ComboBox6->itemText(4), QStringLiteral(" 12"));
-    QVERIFY(!form.SecretCheckBox->isChecked());
+    QCOMPARE(control<QPlainTextEdit>(form, "ksoOfficeMemo1")->palette().color(QPalette::Base),
+             windowColour());
+    QCOMPARE(control<QComboBox>(form, "ComboBox5")->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(form, "ComboBox6")->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(form, "ComboBox5")->count(), 4);
+    QCOMPARE(control<QComboBox>(form, "ComboBox6")->itemText(4), QStringLiteral(" 12"));
+    QVERIFY(!control<QCheckBox>(form, "SecretCheckBox")->isChecked());
     QCOMPARE(form.windowTitle(), QStringLiteral("Flexoria"));
 }
 
 void LayoutTest::tenseListHoldsTheFifteenTenses() {
     TForm1 form;
-    QCOMPARE(form.ComboBox2->count(), 15);
-    QCOMPARE(form.ComboBox2->currentIndex(), -1);
-    QCOMPARE(form.ComboBox2->itemText(0), QStringLiteral(" present"));
-    QCOMPARE(form.ComboBox2->itemText(8), QStringLiteral(" past subjunctive I "));
-    QCOMPARE(form.ComboBox2->itemText(14), QStringLiteral(" (imperative mood)"));
-    QCOMPARE(form.ComboBox1->count(), 0);
+    auto* tenses = control<QComboBox>(form, "ComboBox2");
+    QCOMPARE(tenses->count(), 15);
+    QCOMPARE(tenses->currentIndex(), -1);
+    QCOMPARE(tenses->itemText(0), QStringLiteral(" present"));
+    QCOMPARE(tenses->itemText(8), QStringLiteral(" past subjunctive I "));
+    QCOMPARE(tenses->itemText(14), QStringLiteral(" (imperative mood)"));
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->count(), 0);
 }
 
 void LayoutTest::windowIsCentredWithTheLayoutSize() {
@@ -369,10 +381,12 @@ void LayoutTest::headerLinesCutByTheWindowAreReadWhole() {
     testing::StartedWindow started(&data);
     TForm1& form = *started.form;
     if (windowWidth) form.resize(windowWidth, form.height());
-    const QFont headerFont = form.Label9->font();
+    const QFont headerFont = control<QLabel>(form, "Label9")->font();
     for (auto [label, text, cut, description] :
-         {std::tuple{form.Label9, line1, cut1, "First heading line of the sheet"},
-          std::tuple{form.Label15, line2, cut2, "Second heading line of the sheet"}}) {
+         {std::tuple{control<QLabel>(form, "Label9"), line1, cut1,
+                     "First heading line of the sheet"},
+          std::tuple{control<QLabel>(form, "Label15"), line2, cut2,
+                     "Second heading line of the sheet"}}) {
         QCOMPARE(label->text(), text);
         QCOMPARE(label->font(), headerFont);
         QCOMPARE(label->size(), label->sizeHint());
@@ -380,29 +394,31 @@ void LayoutTest::headerLinesCutByTheWindowAreReadWhole() {
         QCOMPARE(label->toolTip(), cut ? text : QString());
         QCOMPARE(label->accessibleDescription(), cut ? text : QString::fromLatin1(description));
     }
-    QCOMPARE(form.Label9->pos(), QPoint(609, 37));
-    QCOMPARE(form.Label15->pos(), QPoint(609, 61));
+    QCOMPARE(control<QLabel>(form, "Label9")->pos(), QPoint(609, 37));
+    QCOMPARE(control<QLabel>(form, "Label15")->pos(), QPoint(609, 61));
 }
 
 void LayoutTest::startUpShowsTheFirstVerbAndTense() {
     std::string data = dataFileOf(3);
     testing::StartedWindow started(&data);
     TForm1& form = *started.form;
-    QCOMPARE(form.ComboBox1->count(), 3);
-    QCOMPARE(form.ComboBox1->currentIndex(), 0);
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral(" verb0"));
-    QCOMPARE(form.ComboBox2->currentIndex(), 0);
-    QCOMPARE(form.Label9->text(), QStringLiteral("verb0"));
-    QCOMPARE(form.Label12->text(), QStringLiteral("Indikativ Pr\u00e4sens"));
-    QCOMPARE(form.panTy->text(), QStringLiteral("Type"));
-    QCOMPARE(form.btnVar->text(), QStringLiteral("1"));
-    QVERIFY(form.E[5]->isVisible() && !form.E[1]->isVisible());
-    QCOMPARE(form.E[5]->text(), QString());
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->count(), 3);
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->currentIndex(), 0);
+    QCOMPARE(control<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral(" verb0"));
+    QCOMPARE(control<QComboBox>(form, "ComboBox2")->currentIndex(), 0);
+    QCOMPARE(control<QLabel>(form, "Label9")->text(), QStringLiteral("verb0"));
+    QCOMPARE(control<QLabel>(form, "Label12")->text(), QStringLiteral("Indikativ Pr\u00e4sens"));
+    QCOMPARE(control<ClickPanel>(form, "panTy")->text(), QStringLiteral("Type"));
+    QCOMPARE(control<QPushButton>(form, "btnVar")->text(), QStringLiteral("1"));
+    QVERIFY(sheetBoxOf(form, 5)->isVisible() && !sheetBoxOf(form, 1)->isVisible());
+    QCOMPARE(sheetBoxOf(form, 5)->text(), QString());
     QCOMPARE(form.practiceState().answers[5], std::string("t0b5"));
-    QVERIFY(!form.helppanel->isVisible() && !form.ComboBox4->isVisible());
+    QVERIFY(!control<QFrame>(form, "helppanel")->isVisible() &&
+            !control<FaceList>(form, "ComboBox4")->isVisible());
     QVERIFY(started.errors.empty() && started.informations.empty());
     // The reveal box is no tab stop, so the first button of its panel starts with the focus.
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.btnShowRand));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(control<QPushButton>(form, "btnShowRand")));
     QCOMPARE(form.practiceState().activeBox, kNoBox);
 }
 
@@ -448,7 +464,7 @@ void LayoutTest::tabVisitsTheControlsInLayoutOrder() {
                             "btnVar",
                             "btnShowRand",
                             "btnShowCorrect"};
-    form.btnShowRand->setFocus();
+    control<QPushButton>(form, "btnShowRand")->setFocus();
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         visited << QApplication::focusWidget()->objectName();
@@ -456,9 +472,9 @@ void LayoutTest::tabVisitsTheControlsInLayoutOrder() {
     }
     QCOMPARE(visited, expected);
     // Shift+Tab walks the same way back.
-    form.E[21]->setFocus();
-    QTest::keyClick(form.E[21], Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.E[8]));
+    sheetBoxOf(form, 21)->setFocus();
+    QTest::keyClick(sheetBoxOf(form, 21), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sheetBoxOf(form, 8)));
 }
 
 // Rows of a dropped-down list are 19 pixels high, those of the face list 22.
@@ -466,12 +482,12 @@ void LayoutTest::droppedDownRowsHaveTheirHeights() {
     std::string data = dataFileOf(3);
     testing::StartedWindow started(&data);
     TForm1& form = *started.form;
-    QTest::mouseClick(form.ksoOfficeButton1, Qt::LeftButton);
-    const std::pair<QComboBox*, int> lists[] = {{form.ComboBox1, 19},
-                                                {form.ComboBox2, 19},
-                                                {form.ComboBox4, 22},
-                                                {form.ComboBox5, 19},
-                                                {form.ComboBox6, 19}};
+    QTest::mouseClick(control<QPushButton>(form, "ksoOfficeButton1"), Qt::LeftButton);
+    const std::pair<QComboBox*, int> lists[] = {{control<QComboBox>(form, "ComboBox1"), 19},
+                                                {control<QComboBox>(form, "ComboBox2"), 19},
+                                                {control<FaceList>(form, "ComboBox4"), 22},
+                                                {control<QComboBox>(form, "ComboBox5"), 19},
+                                                {control<QComboBox>(form, "ComboBox6"), 19}};
     for (auto [list, height] : lists) {
         list->showPopup();
         QAbstractItemView* rows = list->view();
@@ -523,12 +539,15 @@ void LayoutTest::typePanelTogglesOnceAClick() {
     for (QEvent::Type type : events) {
         const bool release = type == QEvent::MouseButtonRelease;
         const QPoint at = release ? releasedAt : inside;
-        QMouseEvent event(type, at, form.panTy->mapToGlobal(at), Qt::LeftButton,
-                          release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.panTy, &event);
+        QMouseEvent event(type, at, control<ClickPanel>(form, "panTy")->mapToGlobal(at),
+                          Qt::LeftButton, release ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control<ClickPanel>(form, "panTy"), &event);
     }
-    QCOMPARE(form.panTy->text(), revealed ? QStringLiteral("Weak") : QStringLiteral("Type"));
-    QCOMPARE(form.panTy->palette().color(QPalette::Window) == windowColour(), revealed);
+    QCOMPARE(control<ClickPanel>(form, "panTy")->text(),
+             revealed ? QStringLiteral("Weak") : QStringLiteral("Type"));
+    QCOMPARE(control<ClickPanel>(form, "panTy")->palette().color(QPalette::Window) ==
+                 windowColour(),
+             revealed);
 }
 
 QTEST_MAIN(LayoutTest)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text from the data file and from the learner shown as it stands: the header lines and the
 // message boxes never read it as HTML, and Restore puts back exactly what the learner typed.
-#include "window_fixture.h"
+#include "window/testing/window_fixture.h"
 
 #include "verbdata/testing/record_builder.h"
 #include "window/dialogs.h"
@@ -16,6 +16,8 @@
 #include <functional>
 
 using namespace drill;
+using drill::testing::control;
+using drill::testing::sheetBoxOf;
 
 namespace {
 
@@ -77,7 +79,8 @@ void ShownTextTest::headerLinesShowTheirValuesAsTheyStand() {
     verb.headers[0] = {value.toStdString(), value.toStdString()};
     const std::string data = verbdata::testing::dataFile({verb});
     testing::StartedWindow started(&data);
-    for (QLabel* line : {started.form->Label9, started.form->Label15}) {
+    for (QLabel* line :
+         {control<QLabel>(*started.form, "Label9"), control<QLabel>(*started.form, "Label15")}) {
         QCOMPARE(line->textFormat(), Qt::PlainText);
         QCOMPARE(line->text(), QString::fromLatin1(value));
         const int drawn = line->fontMetrics().horizontalAdvance(line->text());
@@ -122,24 +125,24 @@ void ShownTextTest::restoreGivesBackWhatWasTyped() {
     testing::StartedWindow started(&data);
     TForm1& form = *started.form;
     QVERIFY(started.exposed);
-    QTest::mouseClick(form.E[5], Qt::LeftButton);
-    type(form.E[5], typed);
-    QCOMPARE(form.E[5]->text(), typed);
+    QTest::mouseClick(sheetBoxOf(form, 5), Qt::LeftButton);
+    type(sheetBoxOf(form, 5), typed);
+    QCOMPARE(sheetBoxOf(form, 5)->text(), typed);
 
     // Test Answers compares the entry's Windows-1252 bytes: none of these is the form.
-    form.btnTestAnswersClick();
-    QCOMPARE(form.E[5]->palette().color(QPalette::Base), kMismatchColour);
+    control<QPushButton>(form, "btnTestAnswers")->click();
+    QCOMPARE(sheetBoxOf(form, 5)->palette().color(QPalette::Base), kMismatchColour);
 
     if (showAll) {
-        form.btnShowAllClick();
-        QCOMPARE(form.E[5]->text(), QStringLiteral("t0b5"));
-        form.btnShowAllRestoreClick();
+        control<QPushButton>(form, "btnShowAll")->click();
+        QCOMPARE(sheetBoxOf(form, 5)->text(), QStringLiteral("t0b5"));
+        control<QPushButton>(form, "btnShowAllRestore")->click();
     } else {
-        form.btnShowCorrectClick();
-        QCOMPARE(form.E[5]->text(), QStringLiteral("t0b5"));
-        form.btnShowCorrectRestoreClick();
+        control<QPushButton>(form, "btnShowCorrect")->click();
+        QCOMPARE(sheetBoxOf(form, 5)->text(), QStringLiteral("t0b5"));
+        control<QPushButton>(form, "btnShowCorrectRestore")->click();
     }
-    QCOMPARE(form.E[5]->text(), typed);
+    QCOMPARE(sheetBoxOf(form, 5)->text(), typed);
 }
 
 QTEST_MAIN(ShownTextTest)

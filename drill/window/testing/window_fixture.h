@@ -5,6 +5,7 @@
 
 #include "common/font_substitutes.h"
 #include "window/form1.h"
+#include "window/testing/window_controls.h"
 
 // The controls the tests reach through the window.
 #include <QCheckBox>
