@@ -15,11 +15,16 @@
 
 namespace {
 
-// Shows the drill on the bytes, or, without them, on "Verb12Data.txt", which the page does not
-// hold: GetData then reports that it cannot open it, as the desktop does for a missing file.
-void showDrill(std::optional<verbdata::FileBytes> catalogue, const QString& name) {
+drill::TForm1* newDrill() {
     auto* form = new drill::TForm1;
     form->setAttribute(Qt::WA_DeleteOnClose);
+    return form;
+}
+
+// Shows the drill on the bytes, or, without them, on "Verb12Data.txt", which the page does not
+// hold: GetData then reports that it cannot open it, as the desktop does for a missing file.
+void showDrill(drill::TForm1* form, std::optional<verbdata::FileBytes> catalogue,
+               const QString& name) {
     if (catalogue) form->setCatalogue(std::move(*catalogue));
     if (!name.isEmpty()) form->setWindowTitle(QStringLiteral("%1 \u2014 Flexoria").arg(name));
     form->show();
@@ -45,7 +50,8 @@ void askForCatalogue() {
             [ask](const QString& name, const QByteArray& content) {
                 if (name.isEmpty()) return;
                 ask->close();
-                showDrill(verbdata::FileBytes(std::string_view(
+                showDrill(newDrill(),
+                          verbdata::FileBytes(std::string_view(
                               content.constData(), static_cast<std::size_t>(content.size()))),
                           name);
             });
@@ -62,12 +68,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Flexoria"));
     flexoria::addBundledFonts();
     flexoria::installFontSubstitutes();
-    if (flexoria::pageAsks("choose"))
+    if (flexoria::pageAsks("choose")) {
         askForCatalogue();
-    else
+    } else {
+        // The window is built while the catalogue is still on its way.
+        drill::TForm1* form = newDrill();
         verbdata::downloadCompressed("Verb12Data.txt.gz",
-                                     [](std::optional<verbdata::FileBytes> catalogue) {
-                                         showDrill(std::move(catalogue), {});
+                                     [form](std::optional<verbdata::FileBytes> catalogue) {
+                                         showDrill(form, std::move(catalogue), {});
                                      });
+    }
     return QApplication::exec();
 }

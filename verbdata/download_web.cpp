@@ -45,36 +45,18 @@ EMSCRIPTEN_KEEPALIVE void flexoria_download_done(int id, int complete) {
 
 } // extern "C"
 
-// The compressed file is held whole (a few megabytes), its trailer read for the inflated size
-// (ISIZE, the size modulo 2^32: the reader takes no file past 1 GiB anyway), and the inflated
-// pieces are copied into the memory asked for, each at its place. The memory is looked up anew
-// for every piece, since it moves when the program's memory grows.
+// The page's script fetches and inflates the file in a worker (flexoriaInflated, in early.js,
+// which the programs' pages load), often while the program is still being fetched; its bytes are
+// copied once into the memory asked for, and the page's buffer is dropped.
 // clang-format off
 EM_JS(void, flexoria_start_download, (int id, const char* url), {
     const address = UTF8ToString(url);
     (async () => {
         try {
-            const response = await fetch(address);
-            if (!response.ok) throw new Error(address + ": " + response.status);
-            const packed = new Uint8Array(await response.arrayBuffer());
-            const n = packed.length;
-            if (n < 18 || packed[0] != 0x1f || packed[1] != 0x8b) throw new Error("not gzip");
-            const size = (packed[n - 4] | packed[n - 3] << 8 | packed[n - 2] << 16 |
-                          packed[n - 1] << 24) >>> 0;
-            if (size > 0x40000000) throw new Error("too large");
-            const at = Module["_flexoria_download_memory"](id, size);
+            const inflated = new Uint8Array(await window.flexoriaInflated(address));
+            const at = Module["_flexoria_download_memory"](id, inflated.length);
             if (!at) throw new Error("no memory");
-            const reader = new Blob([packed]).stream()
-                               .pipeThrough(new DecompressionStream("gzip")).getReader();
-            let written = 0;
-            for (;;) {
-                const piece = await reader.read();
-                if (piece.done) break;
-                if (written + piece.value.length > size) throw new Error("longer than its trailer");
-                HEAPU8.set(piece.value, at + written);
-                written += piece.value.length;
-            }
-            if (written != size) throw new Error("shorter than its trailer");
+            HEAPU8.set(inflated, at);
             Module["_flexoria_download_done"](id, 1);
         } catch (error) {
             console.error("download of " + address + " failed: " + error);

@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 // Under AddressSanitizer the bytes live on the heap at their exact size, so that a read past
-// their end is reported; a mapping has no such guard.
-#if defined(__SANITIZE_ADDRESS__)
+// their end is reported; a mapping has no such guard. In the browser too: there an anonymous
+// mapping is heap memory that is first filled with zeros (80 ms for 60 MB), and every byte is
+// written over at once.
+#if defined(__SANITIZE_ADDRESS__) || defined(__EMSCRIPTEN__)
 #define FLEXORIA_HEAP_BYTES 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)

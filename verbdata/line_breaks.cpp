@@ -9,6 +9,9 @@
 #include <immintrin.h>
 #define FLEXORIA_X86_AVX2 1
 #endif
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 namespace verbdata {
 
@@ -50,6 +53,27 @@ struct Sse2 {
                 _mm_movemask_epi8(_mm_cmpeq_epi8(part, _mm_set1_epi8('\n'))));
             found.cr |= std::uint64_t{cr} << (16 * i);
             found.lf |= std::uint64_t{lf} << (16 * i);
+        }
+        return found;
+    }
+    static int count(std::uint64_t bits) { return std::popcount(bits); }
+};
+#endif
+
+#if defined(__wasm_simd128__)
+// Sixteen bytes at a time in WebAssembly's vector instructions, which every browser since 2023
+// has (a byte at a time, the catalogue's lines took 120 ms in the browser).
+struct Simd128 {
+    static BlockBits bits(const char* bytes) {
+        BlockBits found{0, 0};
+        for (int i = 0; i < kBlock / 16; ++i) {
+            const v128_t part = wasm_v128_load(bytes + 16 * i);
+            const auto cr =
+                std::uint64_t{wasm_i8x16_bitmask(wasm_i8x16_eq(part, wasm_i8x16_splat('\r')))};
+            const auto lf =
+                std::uint64_t{wasm_i8x16_bitmask(wasm_i8x16_eq(part, wasm_i8x16_splat('\n')))};
+            found.cr |= cr << (16 * i);
+            found.lf |= lf << (16 * i);
         }
         return found;
     }
@@ -178,6 +202,10 @@ const Scanners& available() {
                                    &crLfOnlyWith<Plain>};
 #if defined(__SSE2__)
         found.all[found.size++] = {"SSE2", &findWith<Sse2>, &skipWith<Sse2>, &crLfOnlyWith<Sse2>};
+#endif
+#if defined(__wasm_simd128__)
+        found.all[found.size++] = {"SIMD128", &findWith<Simd128>, &skipWith<Simd128>,
+                                   &crLfOnlyWith<Simd128>};
 #endif
 #if FLEXORIA_X86_AVX2
         if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"))

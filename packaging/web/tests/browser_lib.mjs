@@ -9,13 +9,15 @@ const puppeteer = require("puppeteer-core");
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // WebGL, which Qt draws with, comes from SwiftShader without a GPU; the sandbox needs a user
-// other than root.
-export function startBrowser() {
+// other than root. With `forceSwiftShader` (the default) the browser takes SwiftShader for a GPU
+// and composites the page with it too; without, it does what Chromium does by itself on a
+// computer without a GPU: the page composited in software, WebGL alone in SwiftShader.
+export function startBrowser({ forceSwiftShader = true } = {}) {
+    const gl = forceSwiftShader ? ["--enable-unsafe-swiftshader", "--use-angle=swiftshader"] : [];
     return puppeteer.launch({
         executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
         headless: true,
-        args: ["--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-               "--no-first-run", "--disable-gpu-sandbox"],
+        args: ["--no-sandbox", ...gl, "--no-first-run", "--disable-gpu-sandbox"],
     });
 }
 
