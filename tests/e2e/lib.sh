@@ -15,6 +15,8 @@
 #   e2e_window TITLE             wait for the visible window of that exact title, mapped and drawn
 #                                (more than one colour in it); sets WINDOW, and X, Y, WIDTH, HEIGHT
 #                                of its client area
+#   e2e_wine_prefix              make the fresh wine prefix $WINEPREFIX and wait for wine to settle;
+#                                a second try, after showing what wine said, when the first fails
 #   e2e_drill FLEXORIA MAKE_CATALOGUE [VAR=VALUE...]
 #                                $work with a 3-verb synthetic catalogue, the drill started there
 #                                (with those environment settings) and its window found
@@ -58,6 +60,18 @@ e2e_cleanup() {
     rm -rf "$work"
 }
 trap e2e_cleanup EXIT
+
+e2e_wine_prefix() {
+    local try
+    for try in 1 2; do
+        if wineboot -i >"$work/wineboot.log" 2>&1 && wineserver -w; then return 0; fi
+        echo "making the wine prefix failed (try $try); wine said:"
+        cat "$work/wineboot.log"
+        wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+    done
+    return 1
+}
 
 e2e_under_xvfb() {
     local screen=$1 display=

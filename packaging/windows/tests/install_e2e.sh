@@ -18,8 +18,7 @@ installer=$(ls "$build"/Flexoria-*-win64.exe)
 # menus and icons in $HOME.
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
-wineboot -i >/dev/null 2>&1
-wineserver -w
+e2e_wine_prefix
 # Wine links Documents to the Linux user's documents folder: the test's own stays in the prefix.
 documents="$WINEPREFIX/drive_c/users/$(id -un)/Documents"
 rm "$documents"

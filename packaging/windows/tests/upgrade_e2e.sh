@@ -26,8 +26,7 @@ cp "$build/drill/flexoria.exe" "$work/dropped/flexoria-old.exe"
     -D CPACK_INSTALLED_DIRECTORIES="$work/dropped;." >/dev/null)
 (cd "$build" && cpack -G NSIS -R "$newer" -B "$work/newer" >/dev/null)
 
-wineboot -i >/dev/null 2>&1
-wineserver -w
+e2e_wine_prefix
 documents="$WINEPREFIX/drive_c/users/$(id -un)/Documents"
 rm "$documents"
 mkdir -p "$documents/Flexoria"

@@ -29,8 +29,7 @@ check "the zip's folder has the starter list, one verb a line, CR LF" \
 e2e_under_xvfb 1024x768
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
-wineboot -i >/dev/null 2>&1
-wineserver -w
+e2e_wine_prefix
 (cd "$folder" && e2e_start wine flexoria-trim.exe)
 e2e_patience=60 e2e_window "Flexoria Trim" || true
 check "the zip's trim tool opens" test -n "$WINDOW"
