@@ -73,9 +73,9 @@ drill_in() { # folder name accepted(yes/no)
     e2e_window Flexoria
     # Without a window manager the first click only activates the window: make it on a blank spot.
     click 600 470
-    local spec verb tense box other wrong shown accepted
-    for spec in "${cases[@]}"; do
-        IFS='|' read -r verb tense box other wrong shown <<<"$spec"
+    local row verb tense box other wrong shown accepted
+    for row in "${cases[@]}"; do
+        IFS='|' read -r verb tense box other wrong shown <<<"$row"
         choose "$verb" "$tense"
         enter "$box" "$other"
         if [ "$3" = yes ]; then
