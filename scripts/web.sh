@@ -118,25 +118,8 @@ EOF
     rm -rf "$work"
 }
 
-# Unpacks the prebuilt Qt of $toolchains into $qt when its recipe is ours, word for word.
-unpack_prebuilt_qt() {
-    local archive=$toolchains/qt-6.4.2-wasm.tar.xz
-    [ -f "$archive" ] && cmp -s "$toolchains/qt-6.4.2-wasm.recipe" "$recipe" || return 1
-    (cd "$toolchains" && sha256sum --quiet -c qt-6.4.2-wasm.tar.xz.sha256) || return 1
-    echo "Unpacking Qt for WebAssembly from $archive"
-    rm -rf "$qt.partial"
-    mkdir -p "$qt.partial"
-    tar -xJf "$archive" -C "$qt.partial"
-    cp "$recipe" "$qt.partial/flexoria.recipe"
-    mv "$qt.partial" "$qt"
-}
-
-if $configure_only; then
-    build_qt_from_source
-elif [ ! -f "$qt/flexoria.recipe" ]; then
-    unpack_prebuilt_qt || build_qt_from_source
-fi
-echo "Qt for WebAssembly: $qt"
+source "$root/scripts/prebuilt_qt.sh"
+provide_qt qt-6.4.2-wasm WebAssembly
 
 # The catalogue is written by the generator built for this machine; the check compares with the
 # desktop trim tool.

@@ -86,25 +86,8 @@ build_qt_from_source() {
     rm -rf "$work"
 }
 
-# Unpacks the prebuilt Qt of $toolchains into $qt when its recipe is ours, word for word.
-unpack_prebuilt_qt() {
-    local archive=$toolchains/qt-6.4.2-mingw64.tar.xz
-    [ -f "$archive" ] && cmp -s "$toolchains/qt-6.4.2-mingw64.recipe" "$recipe" || return 1
-    (cd "$toolchains" && sha256sum --quiet -c qt-6.4.2-mingw64.tar.xz.sha256) || return 1
-    echo "Unpacking Qt for Windows from $archive"
-    rm -rf "$qt.partial"
-    mkdir -p "$qt.partial"
-    tar -xJf "$archive" -C "$qt.partial"
-    cp "$recipe" "$qt.partial/flexoria.recipe"
-    mv "$qt.partial" "$qt"
-}
-
-if $configure_only; then
-    build_qt_from_source
-elif [ ! -f "$qt/flexoria.recipe" ]; then
-    unpack_prebuilt_qt || build_qt_from_source
-fi
-echo "Qt for Windows: $qt"
+source "$root/scripts/prebuilt_qt.sh"
+provide_qt qt-6.4.2-mingw64 Windows
 
 # The catalogue is written by the generator built for this machine.
 cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
